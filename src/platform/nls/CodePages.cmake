@@ -1,2 +1,14 @@
-add_library(tamsel_codepages OBJECT CodePage.h CodePage.cpp)
+# Code pages 936 and 950 from lookup tables that tools/cpgen generates from
+# ICU at build time; nothing is loaded at run time.
+set(TAMSEL_CODEPAGE_TABLES ${CMAKE_CURRENT_BINARY_DIR}/CodePageTables.generated.cpp)
+add_custom_command(
+  OUTPUT ${TAMSEL_CODEPAGE_TABLES}
+  COMMAND tamsel_cpgen ${TAMSEL_CODEPAGE_TABLES}
+  DEPENDS tamsel_cpgen
+  COMMENT "Generating the code-page tables from ICU"
+  VERBATIM)
+
+add_library(tamsel_codepages OBJECT
+  CodePage.h CodePage.cpp
+  CodePageTables.h ${TAMSEL_CODEPAGE_TABLES})
 target_include_directories(tamsel_codepages PUBLIC ${PROJECT_SOURCE_DIR}/src/platform)
