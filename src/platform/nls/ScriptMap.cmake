@@ -1,2 +1,12 @@
-add_library(tamsel_scriptmap OBJECT ScriptMap.h ScriptMap.cpp)
+set(TAMSEL_OPENCC_DIR ${PROJECT_SOURCE_DIR}/third_party/opencc)
+file(GLOB TAMSEL_OPENCC_SOURCES CONFIGURE_DEPENDS ${TAMSEL_OPENCC_DIR}/*.txt)
+add_custom_command(
+  OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/ScriptTables.cpp
+  COMMAND tamsel-dictgen ${TAMSEL_OPENCC_DIR} ${CMAKE_CURRENT_BINARY_DIR}/ScriptTables.cpp
+  DEPENDS tamsel-dictgen ${TAMSEL_OPENCC_SOURCES}
+  COMMENT "Compiling the script-mapping dictionaries"
+  VERBATIM)
+
+add_library(tamsel_scriptmap OBJECT
+  ScriptMap.h ScriptMap.cpp ScriptTable.h ${CMAKE_CURRENT_BINARY_DIR}/ScriptTables.cpp)
 target_include_directories(tamsel_scriptmap PUBLIC ${PROJECT_SOURCE_DIR}/src/platform)

@@ -1,5 +1,116 @@
 #include "nls/ScriptMap.h"
-// Placeholder until the generated dictionaries land.
+
+#include "nls/ScriptTable.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 namespace nls {
-void mapScript(Script, char32_t*, std::size_t) {}
+
+namespace {
+
+using detail::ScriptTable;
+
+// A stretch of phrase-linked characters longer than this is segmented in
+// pieces; real text never comes near it, and it bounds the working memory.
+constexpr std::size_t kMaxRun = 1 << 16;
+
+bool isAmbiguous(const ScriptTable& t, char32_t c)
+{
+    return (t.ambiguous[c >> 6] >> (c & 63)) & 1;
 }
+
+bool mayBeInPhrase(const ScriptTable& t, char32_t a, char32_t b)
+{
+    if (a > 0xFFFF || b > 0xFFFF)
+        return false;
+    const std::uint32_t bit = detail::pairFilterIndex(a, b);
+    return (t.pairFilter[bit >> 6] >> (bit & 63)) & 1;
+}
+
+char32_t astralForm(const ScriptTable& t, char32_t c)
+{
+    const std::uint32_t* end = t.astralKeys + t.astralCount;
+    const std::uint32_t* it = std::lower_bound(t.astralKeys, end, static_cast<std::uint32_t>(c));
+    return it != end && *it == c ? t.astralForms[it - t.astralKeys] : c;
+}
+
+std::uint32_t child(const ScriptTable& t, std::uint32_t node, char32_t label)
+{
+    const std::uint16_t* first = t.edgeLabels + t.nodeEdges[node];
+    const std::uint16_t* last = t.edgeLabels + t.nodeEdges[node + 1];
+    const std::uint16_t* it = std::lower_bound(first, last, static_cast<std::uint16_t>(label));
+    return it != last && *it == label ? t.edgeTargets[it - t.edgeLabels] : 0;
+}
+
+struct Step {
+    std::uint32_t segments;
+    std::uint32_t phrase; // 1 + offset into phraseForms, or 0 for a single character
+    std::uint32_t length;
+};
+
+// Segments one run of BMP characters, all of whose neighbours may share a phrase.
+void segmentRun(const ScriptTable& t, std::u32string_view run, char32_t* out)
+{
+    thread_local std::vector<Step> best;
+    const std::size_t m = run.size();
+    best.assign(m + 1, Step{std::numeric_limits<std::uint32_t>::max(), 0, 0});
+    best[0].segments = 0;
+    for (std::size_t s = 0; s < m; ++s) {
+        const std::uint32_t segments = best[s].segments + 1;
+        auto relax = [&](std::size_t length, std::uint32_t phrase) {
+            Step& b = best[s + length];
+            if (segments < b.segments || (segments == b.segments && length > b.length))
+                b = {segments, phrase, static_cast<std::uint32_t>(length)};
+        };
+        relax(1, 0);
+        std::uint32_t node = child(t, 0, run[s]);
+        for (std::size_t length = 2; node != 0 && s + length <= m; ++length) {
+            node = child(t, node, run[s + length - 1]);
+            if (node != 0 && t.nodePhrase[node] != 0)
+                relax(length, t.nodePhrase[node]);
+        }
+    }
+    for (std::size_t e = m; e > 0;) {
+        const Step& b = best[e];
+        const std::size_t s = e - b.length;
+        if (b.phrase != 0)
+            std::copy_n(t.phraseForms + (b.phrase - 1), b.length, out + s);
+        else
+            out[s] = t.defaults[run[s]];
+        e = s;
+    }
+}
+
+} // namespace
+
+void mapScript(Script target, std::u32string_view text, char32_t* out)
+{
+    const ScriptTable& t = target == Script::Traditional ? detail::kToTraditional : detail::kToSimplified;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const char32_t c = text[i];
+        if (c > 0xFFFF) {
+            out[i++] = astralForm(t, c);
+            continue;
+        }
+        out[i] = t.defaults[c];
+        if (!isAmbiguous(t, c)
+            || !((i > 0 && mayBeInPhrase(t, text[i - 1], c)) || (i + 1 < n && mayBeInPhrase(t, c, text[i + 1])))) {
+            ++i;
+            continue;
+        }
+        std::size_t lo = i;
+        while (lo > 0 && i - lo < kMaxRun / 2 && mayBeInPhrase(t, text[lo - 1], text[lo]))
+            --lo;
+        std::size_t hi = i + 1;
+        while (hi < n && hi - lo < kMaxRun && mayBeInPhrase(t, text[hi - 1], text[hi]))
+            ++hi;
+        segmentRun(t, text.substr(lo, hi - lo), out + lo);
+        i = hi;
+    }
+}
+
+} // namespace nls

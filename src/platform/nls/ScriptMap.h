@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 
 // Our stand-in for the script change of the national-language services:
@@ -9,10 +8,15 @@ namespace nls {
 
 enum class Script { Simplified, Traditional };
 
-// Replaces, in place, each character of text[0, size) that has a counterpart
-// in the target script by that counterpart, choosing among several candidate
-// forms by the phrases around it. Every other character is left as it is, and
-// the number of characters never changes.
-void mapScript(Script target, char32_t* text, std::size_t size);
+// Writes text.size() characters to out: each character of text that has a
+// counterpart in the target script becomes that counterpart, chosen among
+// its candidate forms by the phrases around it; every other character stays
+// as it is. out must not overlap text.
+//
+// The text is segmented into dictionary phrases and single characters with as
+// few segments as possible, ties going to the longest last word. Only stretches
+// that hold a character with several forms are segmented at all; elsewhere a
+// character simply takes its default form, which gives the same result.
+void mapScript(Script target, std::u32string_view text, char32_t* out);
 
 } // namespace nls
