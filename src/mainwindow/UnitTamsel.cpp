@@ -1,0 +1,84 @@
+#include "UnitTamsel.h"
+
+#include "PaneConversion.h"
+#include "widgets/FontChoice.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <new>
+
+namespace {
+
+// The source pane's width; the bar and the result pane take the rest.
+constexpr int kSourcePaneWidth = 342;
+
+QMargins distancesToEdges(const QRect& child, const QSize& parentSize)
+{
+    return {child.left(), child.top(), parentSize.width() - child.right() - 1, parentSize.height() - child.bottom() - 1};
+}
+
+} // namespace
+
+TFrmTamsel::TFrmTamsel(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    ui.setupUi(this);
+    m_splitterMargins = distancesToEdges(ui.RzSplitter1->geometry(), size());
+
+    // What the form description cannot hold: the split position and the fonts
+    // given in pixel heights. The header strips and the labels keep fonts of
+    // their own; every other control takes the form's.
+    const int splitterWidth = ui.RzSplitter1->width();
+    ui.RzSplitter1->setSizes({kSourcePaneWidth, splitterWidth - ui.RzSplitter1->handleWidth() - kSourcePaneWidth});
+    setFont(FontChoice::windowsFont(QStringLiteral("Tahoma"), 11));
+    const QFont headerFont = FontChoice::windowsFont(QStringLiteral("宋体"), 12, true);
+    ui.RzPanel1->setFont(headerFont);
+    ui.RzPanel2->setFont(headerFont);
+    ui.Label2->setFont(FontChoice::windowsFont(QStringLiteral("Tahoma"), 11, true));
+
+    connect(ui.BtnDo, &QPushButton::clicked, this, &TFrmTamsel::BtnDoClick);
+
+    FormCreate();
+    centreOnScreen();
+}
+
+void TFrmTamsel::FormCreate()
+{
+    // Qt paints every widget double-buffered already.
+    QFont formFont = font();
+    formFont.setFamily(FontChoice::localFamily(QStringLiteral("宋体")));
+    formFont.setPixelSize(12);
+    setFont(formFont);
+
+    ui.Label2->setText(QStringLiteral("Version " TAMSEL_VERSION));
+    ui.Label2->resize(ui.Label2->sizeHint().width(), ui.Label2->height());
+
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tamsel"));
+    setWindowTitle(QGuiApplication::applicationDisplayName());
+}
+
+void TFrmTamsel::centreOnScreen()
+{
+    const QRect screenArea = screen()->geometry();
+    move(screenArea.x() + (screenArea.width() - width()) / 2, screenArea.y() + (screenArea.height() - height()) / 2);
+}
+
+void TFrmTamsel::resizeEvent(QResizeEvent* event)
+{
+    ui.RzSplitter1->setGeometry(rect().marginsRemoved(m_splitterMargins));
+    QWidget::resizeEvent(event);
+}
+
+void TFrmTamsel::BtnDoClick()
+{
+    const int index = ui.RzComboBox1->currentIndex();
+    if (index < 0 || index > int(ConversionDirection::SimplifiedToBig5))
+        return;
+    try {
+        ui.MemoD->setWholeText(convertPaneText(ConversionDirection(index), ui.MemoO->wholeText()));
+    } catch (const std::bad_alloc&) {
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), QStringLiteral("Out of memory."));
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui_UnitTamsel.h"
+
+#include <QMargins>
+#include <QWidget>
+
+// The main window: a frameless form with the direction list, the convert
+// button and the source and result panes under their header strips.
+class TFrmTamsel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TFrmTamsel(QWidget* parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    void BtnDoClick();
+
+private:
+    void FormCreate();
+    void centreOnScreen();
+
+    Ui::TFrmTamsel ui;
+    // RzSplitter1 is anchored to all four sides of the form.
+    QMargins m_splitterMargins;
+};
