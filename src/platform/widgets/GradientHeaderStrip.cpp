@@ -33,7 +33,7 @@ QColor GradientHeaderStrip::borderColor()
     float lightness = 0;
     kFlatColor.getHslF(&hue, &saturation, &lightness);
     lightness = std::min(1.0f, lightness + float(kLightnessSteps) / kLightnessScale);
-    return QColor::fromHslF(hue, saturation, lightness);
+    return QColor::fromHslF(hue, saturation, lightness).toRgb();
 }
 
 void GradientHeaderStrip::paintEvent(QPaintEvent*)

@@ -4,8 +4,8 @@
 #include <QString>
 
 // A multi-line text pane: no wrapping (long lines scroll sideways), scroll bars
-// as needed, and a selection that stays highlighted while the pane does not
-// have the focus.
+// as needed, a selection that stays highlighted while the pane does not have
+// the focus, and Tab keys left to the window's focus chain.
 class TextPane : public QPlainTextEdit {
     Q_OBJECT
 
