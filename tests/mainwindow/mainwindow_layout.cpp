@@ -22,6 +22,15 @@ class MainWindowLayout : public QObject {
     std::unique_ptr<FormUnderTest> t;
 
 private slots:
+    void initTestCase()
+    {
+        // Like many desktop themes, mark selections in inactive controls with
+        // another colour.
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(200, 200, 200));
+        QApplication::setPalette(palette);
+    }
+
     void init()
     {
         t = std::make_unique<FormUnderTest>();
