@@ -39,15 +39,19 @@ void decode(CodePage page, std::string_view bytes, std::u32string& out) {
 
   std::size_t i = 0;
   while (i < size) {
-    while (i + 8 <= size && areEightAsciiBytes(in + i)) {
-      for (std::size_t k = 0; k < 8; ++k)
-        next[k] = in[i + k];
-      next += 8;
-      i += 8;
-    }
-    if (i == size)
-      break;
     const unsigned char b = in[i];
+    if (b < 0x80) {
+      if (i + 8 <= size && areEightAsciiBytes(in + i)) {
+        for (std::size_t k = 0; k < 8; ++k)
+          next[k] = in[i + k];
+        next += 8;
+        i += 8;
+      } else {
+        *next++ = b;
+        ++i;
+      }
+      continue;
+    }
     const char16_t single = tables.byteChars[b];
     if (single != detail::kLeadByte) {
       *next++ = single;
@@ -75,19 +79,20 @@ void encode(CodePage page, std::u32string_view text, std::string& out) {
 
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char32_t c = text[i];
-    if (c < 0x80) {
-      *next++ = static_cast<char>(c);
-    } else if (c > 0xFFFF) {
+    if (c > 0xFFFF) {
       *next++ = kDefaultCharacter;
-    } else if (const std::uint16_t encoded = tables.charBytes[c]; encoded > 0xFF) {
-      *next++ = static_cast<char>(encoded >> 8);
-      *next++ = static_cast<char>(encoded & 0xFF);
-    } else {
-      *next++ = static_cast<char>(encoded);
-      // Windows sees UTF-16: a pair of surrogates is one character, one '?'.
-      if (isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1]))
-        ++i;
+      continue;
     }
+    // Both bytes are written either way; a single byte advances by one and
+    // its spare byte is overwritten next. Fewer branches on mixed text.
+    const unsigned encoded = tables.charBytes[c];
+    const unsigned isPair = encoded > 0xFF;
+    next[0] = static_cast<char>(encoded >> (8 * isPair));
+    next[1] = static_cast<char>(encoded & 0xFF);
+    next += 1 + isPair;
+    // Windows sees UTF-16: a pair of surrogates is one character, one '?'.
+    if (isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1]))
+      ++i;
   }
   out.resize(static_cast<std::size_t>(next - out.data()));
 }

@@ -16,7 +16,8 @@ void decode(CodePage page, std::string_view bytes, std::u32string& out);
 
 // Encodes text in the code page and appends the bytes to out: the character's
 // own bytes, else the code page's best-fit substitute, else '?' (one per
-// character; lone surrogates and default-ignorables included). Never fails.
+// character; lone surrogates and default-ignorables included). A high
+// surrogate followed by a low one is one character, as in UTF-16. Never fails.
 void encode(CodePage page, std::u32string_view text, std::string& out);
 
 // True when the code page holds the character itself: it encodes to bytes
