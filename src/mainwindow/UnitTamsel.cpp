@@ -25,7 +25,7 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     ui.setupUi(this);
-    m_splitterMargins = distancesToEdges(ui.RzSplitter1->geometry(), size());
+    FSplitterMargins = distancesToEdges(ui.RzSplitter1->geometry(), size());
 
     // What the form description cannot hold: the split position and the fonts
     // given in pixel heights. The header strips and the labels keep fonts of
@@ -49,7 +49,7 @@ void TFrmTamsel::FormCreate()
     // Qt paints every widget double-buffered already.
     QFont formFont = font();
     formFont.setFamily(FontChoice::localFamily(QStringLiteral("宋体")));
-    formFont.setPixelSize(12);
+    formFont.setPixelSize(12); // 9 points at 96 pixels per inch
     setFont(formFont);
 
     ui.Label2->setText(QStringLiteral("Version " TAMSEL_VERSION));
@@ -67,7 +67,7 @@ void TFrmTamsel::centreOnScreen()
 
 void TFrmTamsel::resizeEvent(QResizeEvent* event)
 {
-    ui.RzSplitter1->setGeometry(rect().marginsRemoved(m_splitterMargins));
+    ui.RzSplitter1->setGeometry(rect().marginsRemoved(FSplitterMargins));
     QWidget::resizeEvent(event);
 }
 

@@ -25,5 +25,5 @@ private:
 
     Ui::TFrmTamsel ui;
     // RzSplitter1 is anchored to all four sides of the form.
-    QMargins m_splitterMargins;
+    QMargins FSplitterMargins;
 };
