@@ -8,7 +8,7 @@ namespace dictgen {
 std::u32string referenceMap(const DirectionModel& model, std::u32string_view text)
 {
     const std::size_t n = text.size();
-    const std::size_t maxLen = model.maxPhraseLength();
+    const std::size_t maxLen = model.longestPhrase;
     struct Best {
         std::size_t segments = std::numeric_limits<std::size_t>::max();
         std::size_t lastLen = 0;

@@ -19,14 +19,6 @@ bool DirectionModel::ambiguous(char32_t c) const
     return it != forms.end() && it->second.size() > 1;
 }
 
-std::size_t DirectionModel::maxPhraseLength() const
-{
-    std::size_t longest = 1;
-    for (const auto& [key, value] : phrases)
-        longest = std::max(longest, key.size());
-    return longest;
-}
-
 namespace {
 
 using CharMap = std::unordered_map<char32_t, std::vector<char32_t>>;
@@ -100,6 +92,7 @@ public:
         for (std::size_t i = 0; i < key.size(); ++i)
             if (!(isForm(key[i], value[i]) || (mayAddForms && acceptForm(key[i], value[i]))))
                 value[i] = model_.defaultForm(key[i]);
+        model_.longestPhrase = std::max(model_.longestPhrase, key.size());
         model_.phrases.emplace(key, std::move(value));
     }
 
@@ -121,7 +114,7 @@ private:
         if (it == model_.forms.end()) {
             if (form == c)
                 return true;
-            if (!acceptable(c, form, false))
+            if (!acceptable(c, form, pages_.big5(c)))
                 return false;
             model_.forms[c] = {c, form};
             return true;

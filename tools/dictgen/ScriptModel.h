@@ -17,10 +17,10 @@ struct DirectionModel {
     // Phrases and their target forms, character for character. A phrase only
     // picks among its characters' forms; it also guides the segmentation.
     std::unordered_map<std::u32string, std::u32string> phrases;
+    std::size_t longestPhrase = 1;
 
     char32_t defaultForm(char32_t c) const;
     bool ambiguous(char32_t c) const;
-    std::size_t maxPhraseLength() const;
 };
 
 struct ScriptModel {

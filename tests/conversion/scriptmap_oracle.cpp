@@ -1,0 +1,135 @@
+// The table-driven mapper against the plain reference mapper over the model
+// that its tables were compiled from: they must agree on every phrase and on
+// random text built from phrases, pieces of phrases and single characters.
+#include "ChineseText.h"
+#include "ReferenceMapper.h"
+#include "ScriptModel.h"
+#include "nls/ScriptMap.h"
+
+#include <QtTest>
+
+#include <random>
+
+using namespace testtext;
+
+namespace {
+
+const dictgen::ScriptModel& model()
+{
+    static const dictgen::CodePageOracle pages;
+    static const dictgen::ScriptModel m = dictgen::buildScriptModel(TAMSEL_OPENCC_DIR, pages);
+    return m;
+}
+
+std::u32string fast(nls::Script target, std::u32string_view text)
+{
+    std::u32string out(text.size(), U'\0');
+    nls::mapScript(target, text, out.data());
+    return out;
+}
+
+const dictgen::DirectionModel& directionModel(nls::Script target)
+{
+    return target == nls::Script::Traditional ? model().toTraditional : model().toSimplified;
+}
+
+} // namespace
+
+class ScriptMapOracleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void directions_data();
+    void everyPhraseAlone_data() { directions_data(); }
+    void everyPhraseAlone();
+    void randomTextFromPhrases_data() { directions_data(); }
+    void randomTextFromPhrases();
+    void segmentation_data();
+    void segmentation();
+};
+
+void ScriptMapOracleTest::directions_data()
+{
+    QTest::addColumn<nls::Script>("target");
+    QTest::newRow("to traditional") << nls::Script::Traditional;
+    QTest::newRow("to simplified") << nls::Script::Simplified;
+}
+
+void ScriptMapOracleTest::everyPhraseAlone()
+{
+    QFETCH(nls::Script, target);
+    const auto& m = directionModel(target);
+    QVERIFY(m.phrases.size() > 40000);
+    for (const auto& [key, value] : m.phrases) {
+        const std::u32string expected = dictgen::referenceMap(m, key);
+        if (fast(target, key) != expected)
+            QFAIL(qPrintable(qstring(key) + " -> " + qstring(fast(target, key)) + ", expected " + qstring(expected)));
+    }
+}
+
+void ScriptMapOracleTest::randomTextFromPhrases()
+{
+    QFETCH(nls::Script, target);
+    const auto& m = directionModel(target);
+    std::vector<std::u32string> keys;
+    for (const auto& [key, value] : m.phrases)
+        keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    std::vector<char32_t> ambiguous;
+    for (const auto& [c, forms] : m.forms)
+        if (forms.size() > 1)
+            ambiguous.push_back(c);
+    std::sort(ambiguous.begin(), ambiguous.end());
+
+    std::mt19937 random(7);
+    for (int round = 0; round < 3000; ++round) {
+        std::u32string text;
+        const int pieces = 1 + static_cast<int>(random() % 30);
+        for (int p = 0; p < pieces; ++p) {
+            const std::u32string& key = keys[random() % keys.size()];
+            switch (random() % 5) {
+            case 0: text += key; break;
+            case 1: text += key.substr(random() % key.size()); break;
+            case 2: text += key.substr(0, 1 + random() % key.size()); break;
+            case 3: text += ambiguous[random() % ambiguous.size()]; break;
+            default: text += random() % 2 ? U"，" : U" \r\n"; break;
+            }
+        }
+        const std::u32string expected = dictgen::referenceMap(m, text);
+        if (fast(target, text) != expected)
+            QFAIL(qPrintable(qstring(text) + " -> " + qstring(fast(target, text)) + ", expected " + qstring(expected)));
+    }
+}
+
+void ScriptMapOracleTest::segmentation_data()
+{
+    QTest::addColumn<nls::Script>("target");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    const auto t = nls::Script::Traditional;
+    const auto s = nls::Script::Simplified;
+    // Fewest segments first, then the longest last word: 被|发射, not 被发|射.
+    QTest::newRow("被发射") << t << QString::fromUtf8("被发射") << QString::fromUtf8("被發射");
+    QTest::newRow("披头散发") << t << QString::fromUtf8("披头散发") << QString::fromUtf8("披頭散髮");
+    QTest::newRow("理发师") << t << QString::fromUtf8("理发师") << QString::fromUtf8("理髮師");
+    QTest::newRow("出发了") << t << QString::fromUtf8("出发了") << QString::fromUtf8("出發了");
+    QTest::newRow("一只手") << t << QString::fromUtf8("一只手") << QString::fromUtf8("一隻手");
+    QTest::newRow("只有") << t << QString::fromUtf8("只有") << QString::fromUtf8("只有");
+    QTest::newRow("台风台湾") << t << QString::fromUtf8("台风台湾") << QString::fromUtf8("颱風臺灣");
+    QTest::newRow("关系联系系鞋带") << t << QString::fromUtf8("关系联系") << QString::fromUtf8("關係聯繫");
+    QTest::newRow("头发 alone") << t << QString::fromUtf8("头发") << QString::fromUtf8("頭髮");
+    QTest::newRow("乾隆") << s << QString::fromUtf8("乾隆皇帝") << QString::fromUtf8("乾隆皇帝");
+    QTest::newRow("瞭解") << s << QString::fromUtf8("瞭解瞭望") << QString::fromUtf8("了解瞭望");
+    QTest::newRow("著 both ways") << s << QString::fromUtf8("看著著名") << QString::fromUtf8("看着著名");
+}
+
+void ScriptMapOracleTest::segmentation()
+{
+    QFETCH(nls::Script, target);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(qstring(fast(target, utf32(input))), expected);
+}
+
+QTEST_APPLESS_MAIN(ScriptMapOracleTest)
+#include "scriptmap_oracle.moc"
