@@ -1,0 +1,52 @@
+// libFuzzer target for the four conversions. Any bytes must give text that is
+// valid in the target code page; text that is valid GBK keeps its number of
+// characters through the two GBK directions.
+#include "CH_Functions.h"
+#include "nls/CodePage.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::u32string decode(nls::CodePage page, const std::string& bytes)
+{
+    std::u32string text;
+    nls::decode(page, bytes, text);
+    return text;
+}
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+void checkValidIn(nls::CodePage page, const std::string& out)
+{
+    const std::u32string text = decode(page, out);
+    check(text.find(U'\uFFFD') == std::u32string::npos);
+    std::string again;
+    nls::encode(page, text, again);
+    check(again == out);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const std::u32string asGbk = decode(nls::CodePage::Gbk, input);
+    const bool validGbk = asGbk.find(U'\uFFFD') == std::u32string::npos;
+
+    for (auto convert : {CH_Functions::SimplifiedToTraditional, CH_Functions::TraditionalToSimplified}) {
+        const std::string out = convert(input);
+        checkValidIn(nls::CodePage::Gbk, out);
+        if (validGbk)
+            check(decode(nls::CodePage::Gbk, out).size() == asGbk.size());
+    }
+    checkValidIn(nls::CodePage::Gbk, CH_Functions::Big5ToSimplified(input));
+    checkValidIn(nls::CodePage::Big5, CH_Functions::SimplifiedToBig5(input));
+    return 0;
+}
