@@ -1,0 +1,107 @@
+// tamsel-accuracy: how well the script mapping converts words it has never
+// seen. Ten-fold cross-validation over the phrase tables: each phrase is
+// converted by a model built without its fold, and compared with the form
+// the dictionary gives it. The same folds are run through forward longest
+// match (OpenCC's segmentation) on the same data, for comparison.
+#include "ReferenceMapper.h"
+#include "ScriptModel.h"
+#include "Utf8.h"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dictgen::DirectionModel;
+
+std::u32string forwardLongestMatch(const DirectionModel& model, std::u32string_view text)
+{
+    std::u32string out(text);
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t matched = 0;
+        for (std::size_t len = std::min(model.longestPhrase, text.size() - i); len >= 2 && !matched; --len) {
+            const auto it = model.phrases.find(std::u32string(text.substr(i, len)));
+            if (it != model.phrases.end()) {
+                out.replace(i, len, it->second);
+                matched = len;
+            }
+        }
+        if (!matched) {
+            out[i] = model.defaultForm(text[i]);
+            matched = 1;
+        }
+        i += matched;
+    }
+    return out;
+}
+
+std::u32string charactersAlone(const DirectionModel& model, std::u32string text)
+{
+    for (auto& c : text)
+        c = model.defaultForm(c);
+    return text;
+}
+
+struct Score {
+    std::size_t words = 0, ours = 0, forward = 0;
+    void add(bool oursRight, bool forwardRight)
+    {
+        ++words;
+        ours += oursRight;
+        forward += forwardRight;
+    }
+};
+
+void report(const char* name, const Score& s)
+{
+    std::printf("  %-34s %7zu words   ours %6.2f%%   forward longest match %6.2f%%\n", name, s.words,
+                100.0 * double(s.ours) / double(s.words), 100.0 * double(s.forward) / double(s.words));
+}
+
+void evaluate(const char* title, const DirectionModel& full)
+{
+    constexpr std::size_t kFolds = 10;
+    Score all, hard;
+    std::vector<std::string> samples;
+    for (std::size_t fold = 0; fold < kFolds; ++fold) {
+        DirectionModel reduced = full;
+        std::vector<std::pair<std::u32string, std::u32string>> heldOut;
+        for (const auto& [key, value] : full.phrases) {
+            if (std::hash<std::u32string>{}(key) % kFolds == fold) {
+                heldOut.emplace_back(key, value);
+                reduced.phrases.erase(key);
+            }
+        }
+        for (const auto& [key, value] : heldOut) {
+            const std::u32string ours = dictgen::referenceMap(reduced, key);
+            const std::u32string forward = forwardLongestMatch(reduced, key);
+            all.add(ours == value, forward == value);
+            if (charactersAlone(full, key) != value) {
+                hard.add(ours == value, forward == value);
+                if (ours != value && samples.size() < 12)
+                    samples.push_back(dictgen::toUtf8(key) + " -> " + dictgen::toUtf8(ours) + " (dictionary: "
+                                      + dictgen::toUtf8(value) + ")");
+            }
+        }
+    }
+    std::printf("%s\n", title);
+    report("all phrases", all);
+    report("phrases characters alone get wrong", hard);
+    std::printf("  some misses:\n");
+    for (const auto& s : samples)
+        std::printf("    %s\n", s.c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const char* dir = argc > 1 ? argv[1] : TAMSEL_OPENCC_DIR;
+    const dictgen::CodePageOracle pages;
+    const dictgen::ScriptModel model = dictgen::buildScriptModel(dir, pages);
+    evaluate("Simplified -> Traditional", model.toTraditional);
+    evaluate("Traditional -> Simplified", model.toSimplified);
+    return 0;
+}
