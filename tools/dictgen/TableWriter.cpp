@@ -17,9 +17,17 @@ struct CompiledDirection {
     std::vector<std::uint64_t> ambiguous = std::vector<std::uint64_t>(0x10000 / 64);
     std::vector<std::uint32_t> astralKeys, astralForms;
     std::vector<std::uint64_t> pairFilter = std::vector<std::uint64_t>(nls::detail::kPairFilterBits / 64);
+    std::vector<std::uint64_t> overrideFilter = std::vector<std::uint64_t>(nls::detail::kPairFilterBits / 64);
+    std::vector<std::uint32_t> rootChildren = std::vector<std::uint32_t>(0x10000);
     std::vector<std::uint32_t> nodeEdges, nodePhrase, edgeTargets;
     std::vector<std::uint16_t> edgeLabels, phraseForms;
 };
+
+void setPair(std::vector<std::uint64_t>& filter, char32_t a, char32_t b)
+{
+    const auto bit = nls::detail::pairFilterIndex(a, b);
+    filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+}
 
 CompiledDirection compile(const DirectionModel& model)
 {
@@ -49,9 +57,13 @@ CompiledDirection compile(const DirectionModel& model)
     for (const auto& [key, value] : phrases) {
         std::uint32_t node = 0;
         for (std::size_t i = 0; i < key.size(); ++i) {
-            if (i > 0) {
-                const auto bit = nls::detail::pairFilterIndex(key[i - 1], key[i]);
-                d.pairFilter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+            if (i > 0)
+                setPair(d.pairFilter, key[i - 1], key[i]);
+            if (value[i] != model.defaultForm(key[i])) {
+                if (i > 0)
+                    setPair(d.overrideFilter, key[i - 1], key[i]);
+                if (i + 1 < key.size())
+                    setPair(d.overrideFilter, key[i], key[i + 1]);
             }
             auto [it, added] = children[node].emplace(key[i], static_cast<std::uint32_t>(children.size()));
             if (added) {
@@ -73,6 +85,8 @@ CompiledDirection compile(const DirectionModel& model)
         }
     }
     d.nodeEdges.push_back(static_cast<std::uint32_t>(d.edgeLabels.size()));
+    for (const auto& [label, target] : children[0])
+        d.rootChildren[label] = target;
     return d;
 }
 
@@ -94,6 +108,8 @@ void writeDirection(std::ostream& out, const std::string& name, const DirectionM
     writeArray(out, "std::uint32_t", p + "AstralKeys", d.astralKeys);
     writeArray(out, "std::uint32_t", p + "AstralForms", d.astralForms);
     writeArray(out, "std::uint64_t", p + "PairFilter", d.pairFilter);
+    writeArray(out, "std::uint64_t", p + "OverrideFilter", d.overrideFilter);
+    writeArray(out, "std::uint32_t", p + "RootChildren", d.rootChildren);
     writeArray(out, "std::uint32_t", p + "NodeEdges", d.nodeEdges);
     writeArray(out, "std::uint32_t", p + "NodePhrase", d.nodePhrase);
     writeArray(out, "std::uint16_t", p + "EdgeLabels", d.edgeLabels);
@@ -101,7 +117,7 @@ void writeDirection(std::ostream& out, const std::string& name, const DirectionM
     writeArray(out, "std::uint16_t", p + "PhraseForms", d.phraseForms);
     out << "} // namespace\n\nconst ScriptTable k" << name << " = {" << p << "Defaults, " << p << "Ambiguous, "
         << p << "AstralKeys, " << p << "AstralForms, " << d.astralKeys.size() << ", " << p << "PairFilter, "
-        << p << "NodeEdges, " << p << "NodePhrase, " << p << "EdgeLabels, " << p << "EdgeTargets, " << p
+        << p << "OverrideFilter, " << p << "RootChildren, " << p << "NodeEdges, " << p << "NodePhrase, " << p << "EdgeLabels, " << p << "EdgeTargets, " << p
         << "PhraseForms};\n\nnamespace {\n";
 }
 

@@ -22,12 +22,25 @@ bool isAmbiguous(const ScriptTable& t, char32_t c)
     return (t.ambiguous[c >> 6] >> (c & 63)) & 1;
 }
 
-bool mayBeInPhrase(const ScriptTable& t, char32_t a, char32_t b)
+bool inFilter(const std::uint64_t* filter, char32_t a, char32_t b)
 {
     if (a > 0xFFFF || b > 0xFFFF)
         return false;
     const std::uint32_t bit = detail::pairFilterIndex(a, b);
-    return (t.pairFilter[bit >> 6] >> (bit & 63)) & 1;
+    return (filter[bit >> 6] >> (bit & 63)) & 1;
+}
+
+bool mayBeInPhrase(const ScriptTable& t, char32_t a, char32_t b)
+{
+    return inFilter(t.pairFilter, a, b);
+}
+
+// Unless a phrase that gives c another form may cover it, c takes its
+// default form whatever the segmentation around it.
+bool mayTakeOtherForm(const ScriptTable& t, std::u32string_view text, std::size_t i)
+{
+    return (i > 0 && inFilter(t.overrideFilter, text[i - 1], text[i]))
+        || (i + 1 < text.size() && inFilter(t.overrideFilter, text[i], text[i + 1]));
 }
 
 char32_t astralForm(const ScriptTable& t, char32_t c)
@@ -37,12 +50,20 @@ char32_t astralForm(const ScriptTable& t, char32_t c)
     return it != end && *it == c ? t.astralForms[it - t.astralKeys] : c;
 }
 
+// Most nodes have a handful of children, where a scan beats a search; the
+// second characters of common first characters run into the hundreds.
 std::uint32_t child(const ScriptTable& t, std::uint32_t node, char32_t label)
 {
-    const std::uint16_t* first = t.edgeLabels + t.nodeEdges[node];
-    const std::uint16_t* last = t.edgeLabels + t.nodeEdges[node + 1];
-    const std::uint16_t* it = std::lower_bound(first, last, static_cast<std::uint16_t>(label));
-    return it != last && *it == label ? t.edgeTargets[it - t.edgeLabels] : 0;
+    const std::uint32_t first = t.nodeEdges[node];
+    const std::uint32_t last = t.nodeEdges[node + 1];
+    if (last - first > 8) {
+        const std::uint16_t* it = std::lower_bound(t.edgeLabels + first, t.edgeLabels + last, label);
+        return it != t.edgeLabels + last && *it == label ? t.edgeTargets[it - t.edgeLabels] : 0;
+    }
+    for (std::uint32_t e = first; e < last; ++e)
+        if (t.edgeLabels[e] == label)
+            return t.edgeTargets[e];
+    return 0;
 }
 
 struct Step {
@@ -66,7 +87,7 @@ void segmentRun(const ScriptTable& t, std::u32string_view run, char32_t* out)
                 b = {segments, phrase, static_cast<std::uint32_t>(length)};
         };
         relax(1, 0);
-        std::uint32_t node = child(t, 0, run[s]);
+        std::uint32_t node = t.rootChildren[run[s]];
         for (std::size_t length = 2; node != 0 && s + length <= m; ++length) {
             node = child(t, node, run[s + length - 1]);
             if (node != 0 && t.nodePhrase[node] != 0)
@@ -97,8 +118,7 @@ void mapScript(Script target, std::u32string_view text, char32_t* out)
             continue;
         }
         out[i] = t.defaults[c];
-        if (!isAmbiguous(t, c)
-            || !((i > 0 && mayBeInPhrase(t, text[i - 1], c)) || (i + 1 < n && mayBeInPhrase(t, c, text[i + 1])))) {
+        if (!isAmbiguous(t, c) || !mayTakeOtherForm(t, text, i)) {
             ++i;
             continue;
         }

@@ -13,8 +13,13 @@ struct ScriptTable {
     const std::uint32_t* astralForms; // their forms
     std::size_t astralCount;
     const std::uint64_t* pairFilter;  // [kPairFilterBits / 64]: adjacent pairs found inside phrases
-    // Phrase trie; node 0 is the root. Edges of node k are [nodeEdges[k], nodeEdges[k + 1]),
-    // sorted by label. nodePhrase[k] is 1 + the offset of the phrase's form in phraseForms, or 0.
+    // [kPairFilterBits / 64]: the pairs of a character that some phrase gives a
+    // form other than its default with either neighbour inside that phrase.
+    const std::uint64_t* overrideFilter;
+    // Phrase trie. rootChildren[c] is the node of the one-character prefix c, or 0.
+    // Edges of node k are [nodeEdges[k], nodeEdges[k + 1]), sorted by label.
+    // nodePhrase[k] is 1 + the offset of the phrase's form in phraseForms, or 0.
+    const std::uint32_t* rootChildren; // [0x10000]
     const std::uint32_t* nodeEdges;
     const std::uint32_t* nodePhrase;
     const std::uint16_t* edgeLabels;
