@@ -9,7 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 

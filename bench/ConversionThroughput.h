@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdint>
 
 // Bytes per second of the input in its own encoding, and characters per
 // second, which compares UTF-8 with GBK and BIG5 fairly.
