@@ -8,6 +8,10 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -38,10 +42,14 @@ int main(int argc, char** argv)
     benchmark::AddCustomContext("traditional", megabytes(corpus.traditional.utf8.size()) + " UTF-8, " + megabytes(corpus.traditionalGbk.size())
                                                    + " GBK, " + megabytes(corpus.traditionalBig5.size()) + " BIG5, "
                                                    + std::to_string(corpus.traditional.text.size()) + " characters");
-    registerConversionBenchmarks(corpus);
+    std::vector<Comparison> comparisons = registerConversionBenchmarks(corpus);
     registerScriptMapBenchmarks(corpus);
-    registerCodePageBenchmarks(corpus);
-    benchmark::RunSpecifiedBenchmarks();
+    const std::vector<Comparison> codePages = registerCodePageBenchmarks(corpus);
+    comparisons.insert(comparisons.end(), codePages.begin(), codePages.end());
+    ConversionSummaryReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
+                                                             : benchmark::ConsoleReporter::OO_None,
+                                       std::move(comparisons));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

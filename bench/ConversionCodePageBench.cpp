@@ -92,23 +92,31 @@ void encodeIcu(benchmark::State& state, nls::CodePage page, const Prose& prose, 
     reportThroughput(state, byteCount, prose.text.size());
 }
 
-void registerPage(const std::string& name, nls::CodePage page, const std::string& bytes, const Prose& prose)
+void registerNamed(const std::string& name, auto run, auto&&... arguments)
+{
+    benchmark::RegisterBenchmark(name.c_str(), run, arguments...)->Unit(benchmark::kMillisecond);
+}
+
+void registerPage(std::vector<Comparison>& comparisons, const std::string& name, nls::CodePage page, const std::string& bytes,
+                  const Prose& prose)
 {
     const std::size_t characters = prose.text.size();
-    benchmark::RegisterBenchmark(("Decode/" + name + "/tamsel").c_str(), decodeOurs, page, std::cref(bytes), characters)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Decode/" + name + "/icu").c_str(), decodeIcu, page, std::cref(bytes), characters)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Encode/" + name + "/tamsel").c_str(), encodeOurs, page, std::cref(prose), bytes.size())
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Encode/" + name + "/icu").c_str(), encodeIcu, page, std::cref(prose), bytes.size())
-        ->Unit(benchmark::kMillisecond);
+    const std::string decode = "Decode/" + name;
+    const std::string encode = "Encode/" + name;
+    registerNamed(decode + "/tamsel", decodeOurs, page, std::cref(bytes), characters);
+    registerNamed(decode + "/icu", decodeIcu, page, std::cref(bytes), characters);
+    registerNamed(encode + "/tamsel", encodeOurs, page, std::cref(prose), bytes.size());
+    registerNamed(encode + "/icu", encodeIcu, page, std::cref(prose), bytes.size());
+    comparisons.push_back({decode + "/tamsel", decode + "/icu"});
+    comparisons.push_back({encode + "/tamsel", encode + "/icu"});
 }
 
 } // namespace
 
-void registerCodePageBenchmarks(const ConversionCorpus& corpus)
+std::vector<Comparison> registerCodePageBenchmarks(const ConversionCorpus& corpus)
 {
-    registerPage("gbk_simplified", nls::CodePage::Gbk, corpus.simplifiedGbk, corpus.simplified);
-    registerPage("big5_traditional", nls::CodePage::Big5, corpus.traditionalBig5, corpus.traditional);
+    std::vector<Comparison> comparisons;
+    registerPage(comparisons, "gbk_simplified", nls::CodePage::Gbk, corpus.simplifiedGbk, corpus.simplified);
+    registerPage(comparisons, "big5_traditional", nls::CodePage::Big5, corpus.traditionalBig5, corpus.traditional);
+    return comparisons;
 }
