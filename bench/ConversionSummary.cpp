@@ -1,18 +1,10 @@
 #include "ConversionSummary.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <utility>
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 std::string row(const char* format, auto... values)
 {
@@ -33,11 +25,10 @@ void ConversionSummaryReporter::ReportRuns(const std::vector<Run>& runs)
 {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.run_type != Run::RT_Iteration || run.error_occurred)
-            continue;
-        Rates& rates = rates_[run.run_name.str()];
-        rates.bytesPerSecond.push_back(run.counters.at("bytes_per_second").value);
-        rates.charsPerSecond.push_back(run.counters.at("chars").value);
+        // The median comes after the repetitions, and takes their place.
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (!run.error_occurred && (run.run_type == Run::RT_Iteration || median))
+            rates_[run.run_name.str()] = {run.counters.at("bytes_per_second").value, run.counters.at("chars").value};
     }
 }
 
@@ -51,11 +42,11 @@ void ConversionSummaryReporter::Finalize()
         const auto reference = rates_.find(comparison.reference);
         if (ours == rates_.end() || reference == rates_.end())
             continue;
-        const double oursChars = median(ours->second.charsPerSecond);
-        const double referenceChars = median(reference->second.charsPerSecond);
-        out << row("%-40s %9.1f %9.2f   %-40s %9.1f %9.2f %7.1f\n", comparison.ours.c_str(),
-                   median(ours->second.bytesPerSecond) / 1e6, oursChars / 1e6, comparison.reference.c_str(),
-                   median(reference->second.bytesPerSecond) / 1e6, referenceChars / 1e6, oursChars / referenceChars);
+        const Rates& o = ours->second;
+        const Rates& r = reference->second;
+        out << row("%-40s %9.1f %9.2f   %-40s %9.1f %9.2f %7.1f\n", comparison.ours.c_str(), o.bytesPerSecond / 1e6,
+                   o.charsPerSecond / 1e6, comparison.reference.c_str(), r.bytesPerSecond / 1e6, r.charsPerSecond / 1e6,
+                   o.charsPerSecond / r.charsPerSecond);
     }
     ConsoleReporter::Finalize();
 }

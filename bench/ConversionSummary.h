@@ -13,8 +13,8 @@ struct Comparison {
 };
 
 // The usual console output, followed by a table of each comparison: both
-// throughputs and the ratio of characters per second, from the median of the
-// repetitions.
+// throughputs and the ratio of characters per second, taken from the median
+// when the benchmarks run repeatedly.
 class ConversionSummaryReporter : public benchmark::ConsoleReporter {
 public:
     ConversionSummaryReporter(OutputOptions options, std::vector<Comparison> comparisons);
@@ -24,8 +24,8 @@ public:
 
 private:
     struct Rates {
-        std::vector<double> bytesPerSecond;
-        std::vector<double> charsPerSecond;
+        double bytesPerSecond;
+        double charsPerSecond;
     };
 
     std::vector<Comparison> comparisons_;
