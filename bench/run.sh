@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the conversion benchmark (Release, in build-bench), makes its corpus
-# and runs it; extra arguments go to the benchmark (e.g. --benchmark_filter=Decode).
+# and runs it, three times over unless arguments for the benchmark are given
+# (e.g. --benchmark_filter=Decode).
 # Then prints the sizes of the table objects, which are what the library adds
 # to the program.
 set -euo pipefail
@@ -11,7 +12,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS= \
   -DTAMSEL_BUILD_BENCH=ON -DTAMSEL_BUILD_GUI=OFF -DTAMSEL_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j2 --target conversion_bench
 bench/make-corpus.sh "$build/corpus"
-"$build/bin/conversion_bench" "$@" "$build/corpus"
+arguments=("$@")
+[ $# -gt 0 ] || arguments=(--benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
+"$build/bin/conversion_bench" "${arguments[@]}" "$build/corpus"
 
 echo
 echo "Table objects (bytes):"
