@@ -15,18 +15,18 @@ namespace {
 struct CompiledDirection {
     std::vector<std::uint16_t> defaults = std::vector<std::uint16_t>(0x10000);
     std::vector<std::uint64_t> ambiguous = std::vector<std::uint64_t>(0x10000 / 64);
+    std::vector<std::uint64_t> inPhrases = std::vector<std::uint64_t>(0x10000 / 64);
     std::vector<std::uint32_t> astralKeys, astralForms;
-    std::vector<std::uint64_t> pairFilter = std::vector<std::uint64_t>(nls::detail::kPairFilterBits / 64);
-    std::vector<std::uint64_t> overrideFilter = std::vector<std::uint64_t>(nls::detail::kPairFilterBits / 64);
+    std::vector<std::uint64_t> pairBits = std::vector<std::uint64_t>(nls::detail::kPairFilterSlots / 32);
     std::vector<std::uint32_t> rootChildren = std::vector<std::uint32_t>(0x10000);
     std::vector<std::uint32_t> nodeEdges, nodePhrase, edgeTargets;
     std::vector<std::uint16_t> edgeLabels, phraseForms;
 };
 
-void setPair(std::vector<std::uint64_t>& filter, char32_t a, char32_t b)
+void setPair(std::vector<std::uint64_t>& pairBits, char32_t a, char32_t b, unsigned bits)
 {
-    const auto bit = nls::detail::pairFilterIndex(a, b);
-    filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    const auto slot = nls::detail::pairSlot(a, b);
+    pairBits[slot / 32] |= std::uint64_t{bits} << (slot % 32 * 2);
 }
 
 CompiledDirection compile(const DirectionModel& model)
@@ -57,13 +57,16 @@ CompiledDirection compile(const DirectionModel& model)
     for (const auto& [key, value] : phrases) {
         std::uint32_t node = 0;
         for (std::size_t i = 0; i < key.size(); ++i) {
+            d.inPhrases[key[i] / 64] |= std::uint64_t{1} << (key[i] % 64);
+            using nls::detail::kInPhrase;
+            using nls::detail::kOverride;
             if (i > 0)
-                setPair(d.pairFilter, key[i - 1], key[i]);
+                setPair(d.pairBits, key[i - 1], key[i], kInPhrase);
             if (value[i] != model.defaultForm(key[i])) {
                 if (i > 0)
-                    setPair(d.overrideFilter, key[i - 1], key[i]);
+                    setPair(d.pairBits, key[i - 1], key[i], kOverride);
                 if (i + 1 < key.size())
-                    setPair(d.overrideFilter, key[i], key[i + 1]);
+                    setPair(d.pairBits, key[i], key[i + 1], kOverride);
             }
             auto [it, added] = children[node].emplace(key[i], static_cast<std::uint32_t>(children.size()));
             if (added) {
@@ -105,19 +108,19 @@ void writeDirection(std::ostream& out, const std::string& name, const DirectionM
     const std::string p = "k" + name;
     writeArray(out, "std::uint16_t", p + "Defaults", d.defaults);
     writeArray(out, "std::uint64_t", p + "Ambiguous", d.ambiguous);
+    writeArray(out, "std::uint64_t", p + "InPhrases", d.inPhrases);
     writeArray(out, "std::uint32_t", p + "AstralKeys", d.astralKeys);
     writeArray(out, "std::uint32_t", p + "AstralForms", d.astralForms);
-    writeArray(out, "std::uint64_t", p + "PairFilter", d.pairFilter);
-    writeArray(out, "std::uint64_t", p + "OverrideFilter", d.overrideFilter);
+    writeArray(out, "std::uint64_t", p + "PairBits", d.pairBits);
     writeArray(out, "std::uint32_t", p + "RootChildren", d.rootChildren);
     writeArray(out, "std::uint32_t", p + "NodeEdges", d.nodeEdges);
     writeArray(out, "std::uint32_t", p + "NodePhrase", d.nodePhrase);
     writeArray(out, "std::uint16_t", p + "EdgeLabels", d.edgeLabels);
     writeArray(out, "std::uint32_t", p + "EdgeTargets", d.edgeTargets);
     writeArray(out, "std::uint16_t", p + "PhraseForms", d.phraseForms);
-    out << "} // namespace\n\nconst ScriptTable k" << name << " = {" << p << "Defaults, " << p << "Ambiguous, "
-        << p << "AstralKeys, " << p << "AstralForms, " << d.astralKeys.size() << ", " << p << "PairFilter, "
-        << p << "OverrideFilter, " << p << "RootChildren, " << p << "NodeEdges, " << p << "NodePhrase, " << p << "EdgeLabels, " << p << "EdgeTargets, " << p
+    out << "} // namespace\n\nconst ScriptTable k" << name << " = {" << p << "Defaults, " << p << "Ambiguous, " << p << "InPhrases, "
+        << p << "AstralKeys, " << p << "AstralForms, " << d.astralKeys.size() << ", " << p << "PairBits, "
+        << p << "RootChildren, " << p << "NodeEdges, " << p << "NodePhrase, " << p << "EdgeLabels, " << p << "EdgeTargets, " << p
         << "PhraseForms};\n\nnamespace {\n";
 }
 

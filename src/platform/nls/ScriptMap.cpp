@@ -22,25 +22,17 @@ bool isAmbiguous(const ScriptTable& t, char32_t c)
     return (t.ambiguous[c >> 6] >> (c & 63)) & 1;
 }
 
-bool inFilter(const std::uint64_t* filter, char32_t a, char32_t b)
-{
-    if (a > 0xFFFF || b > 0xFFFF)
-        return false;
-    const std::uint32_t bit = detail::pairFilterIndex(a, b);
-    return (filter[bit >> 6] >> (bit & 63)) & 1;
-}
-
 bool mayBeInPhrase(const ScriptTable& t, char32_t a, char32_t b)
 {
-    return inFilter(t.pairFilter, a, b);
+    return detail::pairBits(t, a, b) & detail::kInPhrase;
 }
 
 // Unless a phrase that gives c another form may cover it, c takes its
 // default form whatever the segmentation around it.
 bool mayTakeOtherForm(const ScriptTable& t, std::u32string_view text, std::size_t i)
 {
-    return (i > 0 && inFilter(t.overrideFilter, text[i - 1], text[i]))
-        || (i + 1 < text.size() && inFilter(t.overrideFilter, text[i], text[i + 1]));
+    return (i > 0 && (detail::pairBits(t, text[i - 1], text[i]) & detail::kOverride))
+        || (i + 1 < text.size() && (detail::pairBits(t, text[i], text[i + 1]) & detail::kOverride));
 }
 
 char32_t astralForm(const ScriptTable& t, char32_t c)

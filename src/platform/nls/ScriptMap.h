@@ -14,9 +14,10 @@ enum class Script { Simplified, Traditional };
 // as it is. out must not overlap text.
 //
 // The text is segmented into dictionary phrases and single characters with as
-// few segments as possible, ties going to the longest last word. Only stretches
-// that hold a character with several forms are segmented at all; elsewhere a
-// character simply takes its default form, which gives the same result.
+// few segments as possible, ties going to the longest last word. Only where a
+// phrase could give a character another form than its default is the text
+// segmented at all; elsewhere a character takes its default form, which is
+// what the segmentation would give it too.
 void mapScript(Script target, std::u32string_view text, char32_t* out);
 
 } // namespace nls

@@ -9,13 +9,14 @@ namespace nls::detail {
 struct ScriptTable {
     const std::uint16_t* defaults;    // [0x10000]: each BMP character's default form
     const std::uint64_t* ambiguous;   // [0x10000 / 64]: set where a character has several forms
+    const std::uint64_t* inPhrases;   // [0x10000 / 64]: set where a character occurs in some phrase
     const std::uint32_t* astralKeys;  // sorted supplementary characters that have a counterpart
     const std::uint32_t* astralForms; // their forms
     std::size_t astralCount;
-    const std::uint64_t* pairFilter;  // [kPairFilterBits / 64]: adjacent pairs found inside phrases
-    // [kPairFilterBits / 64]: the pairs of a character that some phrase gives a
-    // form other than its default with either neighbour inside that phrase.
-    const std::uint64_t* overrideFilter;
+    // [kPairFilterSlots / 32]: two bits for each hashed pair of adjacent
+    // characters. kInPhrase: the pair occurs inside a phrase. kOverride: a
+    // phrase gives one of the two a form other than its default.
+    const std::uint64_t* pairBits;
     // Phrase trie. rootChildren[c] is the node of the one-character prefix c, or 0.
     // Edges of node k are [nodeEdges[k], nodeEdges[k + 1]), sorted by label.
     // nodePhrase[k] is 1 + the offset of the phrase's form in phraseForms, or 0.
@@ -28,13 +29,28 @@ struct ScriptTable {
 };
 
 inline constexpr unsigned kPairFilterLog2 = 21;
-inline constexpr std::size_t kPairFilterBits = std::size_t{1} << kPairFilterLog2;
+inline constexpr std::size_t kPairFilterSlots = std::size_t{1} << kPairFilterLog2;
+inline constexpr unsigned kInPhrase = 1;
+inline constexpr unsigned kOverride = 2;
 
-// A pair that is not in a phrase may hash to a set bit; that only costs time.
-constexpr std::uint32_t pairFilterIndex(char32_t a, char32_t b)
+// A pair that is not in a phrase may share a slot with one that is; that
+// only costs time.
+constexpr std::uint32_t pairSlot(char32_t a, char32_t b)
 {
     return ((static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b)) * 0x9E3779B1u)
         >> (32 - kPairFilterLog2);
+}
+
+// The kInPhrase and kOverride bits of two BMP characters.
+constexpr unsigned pairBitsBmp(const ScriptTable& t, char32_t a, char32_t b)
+{
+    const std::uint32_t slot = pairSlot(a, b);
+    return (t.pairBits[slot >> 5] >> ((slot & 31) * 2)) & 3;
+}
+
+constexpr unsigned pairBits(const ScriptTable& t, char32_t a, char32_t b)
+{
+    return a <= 0xFFFF && b <= 0xFFFF ? pairBitsBmp(t, a, b) : 0;
 }
 
 extern const ScriptTable kToTraditional;
