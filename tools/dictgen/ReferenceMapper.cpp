@@ -37,7 +37,7 @@ std::u32string referenceMap(const DirectionModel& model, std::u32string_view tex
         if (b.phrase)
             out.replace(s, b.lastLen, *b.phrase);
         else
-            out[s] = model.defaultForm(text[s]);
+            out[s] = model.contextForm(s > 0 ? text[s - 1] : 0, text[s], s + 1 < n ? text[s + 1] : 0);
         e = s;
     }
     return out;

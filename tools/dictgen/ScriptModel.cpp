@@ -19,6 +19,53 @@ bool DirectionModel::ambiguous(char32_t c) const
     return it != forms.end() && it->second.size() > 1;
 }
 
+char32_t DirectionModel::contextForm(char32_t before, char32_t c, char32_t after) const
+{
+    const auto a = formAfter.find(pairKey(before, c));
+    const auto b = formBefore.find(pairKey(c, after));
+    const char32_t fromBefore = a == formAfter.end() ? 0 : a->second;
+    const char32_t fromAfter = b == formBefore.end() ? 0 : b->second;
+    if (fromBefore != 0 && fromAfter != 0 && fromBefore != fromAfter)
+        return defaultForm(c);
+    return fromBefore != 0 ? fromBefore : fromAfter != 0 ? fromAfter : defaultForm(c);
+}
+
+void learnContext(DirectionModel& model)
+{
+    // Chosen by the cross-validation of tamsel-accuracy and a look at what
+    // changes in running text: fewer votes start to misread function words.
+    constexpr int kMinVotes = 4;
+    constexpr double kShare = 0.8;
+    std::unordered_map<std::uint64_t, std::unordered_map<char32_t, int>> after, before;
+    for (const auto& [key, value] : model.phrases) {
+        for (std::size_t i = 0; i < key.size(); ++i) {
+            if (!model.ambiguous(key[i]))
+                continue;
+            if (i > 0)
+                ++after[pairKey(key[i - 1], key[i])][value[i]];
+            if (i + 1 < key.size())
+                ++before[pairKey(key[i], key[i + 1])][value[i]];
+        }
+    }
+    auto decide = [&](const auto& votes, auto& into, char32_t c, std::uint64_t pair) {
+        int total = 0;
+        std::pair<char32_t, int> best{0, 0};
+        for (const auto& [form, n] : votes) {
+            total += n;
+            if (n > best.second || (n == best.second && form < best.first))
+                best = {form, n};
+        }
+        if (best.first != model.defaultForm(c) && best.second >= kMinVotes && best.second >= kShare * total)
+            into[pair] = best.first;
+    };
+    model.formAfter.clear();
+    model.formBefore.clear();
+    for (const auto& [pair, votes] : after)
+        decide(votes, model.formAfter, static_cast<char32_t>(pair & 0xFFFFFFFF), pair);
+    for (const auto& [pair, votes] : before)
+        decide(votes, model.formBefore, static_cast<char32_t>(pair >> 32), pair);
+}
+
 namespace {
 
 using CharMap = std::unordered_map<char32_t, std::vector<char32_t>>;
@@ -254,7 +301,10 @@ DirectionModel buildToSimplified(const Sources& src, const CodePageOracle& pages
 ScriptModel buildScriptModel(const std::string& openccDir, const CodePageOracle& pages)
 {
     const Sources src = readSources(openccDir);
-    return {buildToTraditional(src, pages), buildToSimplified(src, pages)};
+    ScriptModel model{buildToTraditional(src, pages), buildToSimplified(src, pages)};
+    learnContext(model.toTraditional);
+    learnContext(model.toSimplified);
+    return model;
 }
 
 } // namespace dictgen

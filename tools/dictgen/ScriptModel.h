@@ -2,6 +2,7 @@
 
 #include "CodePageOracle.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,10 +19,25 @@ struct DirectionModel {
     // picks among its characters' forms; it also guides the segmentation.
     std::unordered_map<std::u32string, std::u32string> phrases;
     std::size_t longestPhrase = 1;
+    // The form a character takes next to a given neighbour when no phrase
+    // covers it, learnt from the phrases (see learnContext). Keyed by
+    // pairKey(neighbour before, character) and pairKey(character, neighbour after).
+    std::unordered_map<std::uint64_t, char32_t> formAfter;
+    std::unordered_map<std::uint64_t, char32_t> formBefore;
 
     char32_t defaultForm(char32_t c) const;
     bool ambiguous(char32_t c) const;
+    // The form of c standing alone between before and after (0 for none):
+    // what its neighbours call for when they agree, else its default.
+    char32_t contextForm(char32_t before, char32_t c, char32_t after) const;
 };
+
+constexpr std::uint64_t pairKey(char32_t a, char32_t b) { return std::uint64_t{a} << 32 | b; }
+
+// Fills formAfter and formBefore from the phrases: a neighbour calls for a
+// form when several phrases, and nearly all phrases, that have
+// the character beside that neighbour give it that form, not the default.
+void learnContext(DirectionModel& model);
 
 struct ScriptModel {
     DirectionModel toTraditional;

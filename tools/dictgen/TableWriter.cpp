@@ -21,7 +21,22 @@ struct CompiledDirection {
     std::vector<std::uint32_t> rootChildren = std::vector<std::uint32_t>(0x10000);
     std::vector<std::uint32_t> nodeEdges, nodePhrase, edgeTargets;
     std::vector<std::uint16_t> edgeLabels, phraseForms;
+    std::vector<std::uint32_t> afterKeys, beforeKeys;
+    std::vector<std::uint16_t> afterForms, beforeForms;
 };
+
+// Sorted 32-bit keys for the runtime's binary search; every pair is BMP.
+void compileContext(const std::unordered_map<std::uint64_t, char32_t>& forms, std::vector<std::uint32_t>& keys,
+                    std::vector<std::uint16_t>& values)
+{
+    std::map<std::uint32_t, char32_t> sorted;
+    for (const auto& [pair, form] : forms)
+        sorted[static_cast<std::uint32_t>((pair >> 32) << 16 | (pair & 0xFFFF))] = form;
+    for (const auto& [key, form] : sorted) {
+        keys.push_back(key);
+        values.push_back(static_cast<std::uint16_t>(form));
+    }
+}
 
 void setPair(std::vector<std::uint64_t>& pairBits, char32_t a, char32_t b, unsigned bits)
 {
@@ -90,6 +105,15 @@ CompiledDirection compile(const DirectionModel& model)
     d.nodeEdges.push_back(static_cast<std::uint32_t>(d.edgeLabels.size()));
     for (const auto& [label, target] : children[0])
         d.rootChildren[label] = target;
+
+    compileContext(model.formAfter, d.afterKeys, d.afterForms);
+    compileContext(model.formBefore, d.beforeKeys, d.beforeForms);
+    for (const auto& [pair, form] : model.formAfter)
+        setPair(d.pairBits, static_cast<char32_t>(pair >> 32), static_cast<char32_t>(pair & 0xFFFFFFFF),
+                nls::detail::kOverride);
+    for (const auto& [pair, form] : model.formBefore)
+        setPair(d.pairBits, static_cast<char32_t>(pair >> 32), static_cast<char32_t>(pair & 0xFFFFFFFF),
+                nls::detail::kOverride);
     return d;
 }
 
@@ -118,10 +142,15 @@ void writeDirection(std::ostream& out, const std::string& name, const DirectionM
     writeArray(out, "std::uint16_t", p + "EdgeLabels", d.edgeLabels);
     writeArray(out, "std::uint32_t", p + "EdgeTargets", d.edgeTargets);
     writeArray(out, "std::uint16_t", p + "PhraseForms", d.phraseForms);
+    writeArray(out, "std::uint32_t", p + "AfterKeys", d.afterKeys);
+    writeArray(out, "std::uint16_t", p + "AfterForms", d.afterForms);
+    writeArray(out, "std::uint32_t", p + "BeforeKeys", d.beforeKeys);
+    writeArray(out, "std::uint16_t", p + "BeforeForms", d.beforeForms);
     out << "} // namespace\n\nconst ScriptTable k" << name << " = {" << p << "Defaults, " << p << "Ambiguous, " << p << "InPhrases, "
         << p << "AstralKeys, " << p << "AstralForms, " << d.astralKeys.size() << ", " << p << "PairBits, "
         << p << "RootChildren, " << p << "NodeEdges, " << p << "NodePhrase, " << p << "EdgeLabels, " << p << "EdgeTargets, " << p
-        << "PhraseForms};\n\nnamespace {\n";
+        << "PhraseForms, " << p << "AfterKeys, " << p << "AfterForms, " << d.afterKeys.size() << ", " << p
+        << "BeforeKeys, " << p << "BeforeForms, " << d.beforeKeys.size() << "};\n\nnamespace {\n";
 }
 
 } // namespace

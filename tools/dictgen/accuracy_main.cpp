@@ -60,7 +60,7 @@ void report(const char* name, const Score& s)
                 100.0 * double(s.ours) / double(s.words), 100.0 * double(s.forward) / double(s.words));
 }
 
-void evaluate(const char* title, const DirectionModel& full)
+void evaluate(const char* title, const DirectionModel& full, bool withContext)
 {
     constexpr std::size_t kFolds = 10;
     Score all, hard;
@@ -74,6 +74,10 @@ void evaluate(const char* title, const DirectionModel& full)
                 reduced.phrases.erase(key);
             }
         }
+        if (withContext)
+            dictgen::learnContext(reduced);
+        else
+            reduced.formAfter.clear(), reduced.formBefore.clear();
         for (const auto& [key, value] : heldOut) {
             const std::u32string ours = dictgen::referenceMap(reduced, key);
             const std::u32string forward = forwardLongestMatch(reduced, key);
@@ -101,7 +105,10 @@ int main(int argc, char** argv)
     const char* dir = argc > 1 ? argv[1] : TAMSEL_OPENCC_DIR;
     const dictgen::CodePageOracle pages;
     const dictgen::ScriptModel model = dictgen::buildScriptModel(dir, pages);
-    evaluate("Simplified -> Traditional", model.toTraditional);
-    evaluate("Traditional -> Simplified", model.toSimplified);
+    for (bool withContext : {false, true}) {
+        std::printf("\n%s\n", withContext ? "With the neighbour context:" : "Phrases only:");
+        evaluate("Simplified -> Traditional", model.toTraditional, withContext);
+        evaluate("Traditional -> Simplified", model.toSimplified, withContext);
+    }
     return 0;
 }

@@ -58,6 +58,28 @@ std::uint32_t child(const ScriptTable& t, std::uint32_t node, char32_t label)
     return 0;
 }
 
+char32_t lookUp(const std::uint32_t* keys, const std::uint16_t* forms, std::size_t count, char32_t a, char32_t b)
+{
+    const std::uint32_t key = static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b);
+    const std::uint32_t* it = std::lower_bound(keys, keys + count, key);
+    return it != keys + count && *it == key ? forms[it - keys] : 0;
+}
+
+// The form of a character no phrase covers: what its neighbours call for
+// when they agree, else its default. Neighbours outside the run never call
+// for anything, since a pair that does lies inside some phrase.
+char32_t formBetween(const ScriptTable& t, std::u32string_view run, std::size_t s)
+{
+    const char32_t c = run[s];
+    if (!isAmbiguous(t, c))
+        return t.defaults[c];
+    const char32_t fromBefore = s > 0 ? lookUp(t.afterKeys, t.afterForms, t.afterCount, run[s - 1], c) : 0;
+    const char32_t fromAfter = s + 1 < run.size() ? lookUp(t.beforeKeys, t.beforeForms, t.beforeCount, c, run[s + 1]) : 0;
+    if (fromBefore != 0 && fromAfter != 0 && fromBefore != fromAfter)
+        return t.defaults[c];
+    return fromBefore != 0 ? fromBefore : fromAfter != 0 ? fromAfter : t.defaults[c];
+}
+
 struct Step {
     std::uint32_t segments;
     std::uint32_t phrase; // 1 + offset into phraseForms, or 0 for a single character
@@ -92,7 +114,7 @@ void segmentRun(const ScriptTable& t, std::u32string_view run, char32_t* out)
         if (b.phrase != 0)
             std::copy_n(t.phraseForms + (b.phrase - 1), b.length, out + s);
         else
-            out[s] = t.defaults[run[s]];
+            out[s] = formBetween(t, run, s);
         e = s;
     }
 }

@@ -26,6 +26,14 @@ struct ScriptTable {
     const std::uint16_t* edgeLabels;
     const std::uint32_t* edgeTargets;
     const std::uint16_t* phraseForms;
+    // The form a character standing alone takes beside a neighbour: sorted
+    // keys neighbour << 16 | character (after) and character << 16 | neighbour (before).
+    const std::uint32_t* afterKeys;
+    const std::uint16_t* afterForms;
+    std::size_t afterCount;
+    const std::uint32_t* beforeKeys;
+    const std::uint16_t* beforeForms;
+    std::size_t beforeCount;
 };
 
 inline constexpr unsigned kPairFilterLog2 = 21;
