@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QImage>
+
+// The skin bitmap painted from SkinTable.
+QImage paintSkinImage();
