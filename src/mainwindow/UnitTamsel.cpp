@@ -1,7 +1,10 @@
 #include "UnitTamsel.h"
 
 #include "PaneConversion.h"
+#include "SkinFrame.h"
+#include "UnitFace.h"
 #include "widgets/FontChoice.h"
+#include "widgets/RoundRectRegion.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -13,6 +16,9 @@ namespace {
 
 // The source pane's width; the bar and the result pane take the rest.
 constexpr int kSourcePaneWidth = 342;
+
+// The window's corners are cut by a quarter of an ellipse this wide and high.
+constexpr int kCornerEllipse = 13;
 
 QMargins distancesToEdges(const QRect& child, const QSize& parentSize)
 {
@@ -57,6 +63,33 @@ void TFrmTamsel::FormCreate()
 
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tamsel"));
     setWindowTitle(QGuiApplication::applicationDisplayName());
+
+    BuildSkin();
+}
+
+// Paints the skin into FS once, at the client size the form has now, and
+// cuts the window's corners round. Nothing paints it again: a later resize
+// leaves both the picture and the shape as they are.
+void TFrmTamsel::BuildSkin()
+{
+    if (!FrmFace)
+        FrmFace = new TFrmFace(QCoreApplication::instance());
+
+    QImage picture(width(), height(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    // One column narrower than the client area: the last column stays white.
+    DrawSkinFrame(picture, FrmFace->ImageFace, width() - 1, height());
+    ui.FS->setPixmap(QPixmap::fromImage(picture));
+
+    // Left and top move in by one pixel; right and bottom stay.
+    const QRect bounds = ui.FS->geometry();
+    setMask(roundRectRegion(bounds.left() + 1, bounds.top() + 1, bounds.left() + bounds.width(),
+                            bounds.top() + bounds.height(), kCornerEllipse, kCornerEllipse));
+}
+
+void TFrmTamsel::DrawSkinFrame(QImage& canvas, const QImage& skin, int W, int H)
+{
+    drawSkinFrame(canvas, skin, W, H);
 }
 
 void TFrmTamsel::centreOnScreen()
@@ -67,6 +100,7 @@ void TFrmTamsel::centreOnScreen()
 
 void TFrmTamsel::resizeEvent(QResizeEvent* event)
 {
+    ui.FS->setGeometry(rect());
     ui.RzSplitter1->setGeometry(rect().marginsRemoved(FSplitterMargins));
     QWidget::resizeEvent(event);
 }

@@ -2,11 +2,14 @@
 
 #include "ui_UnitTamsel.h"
 
+#include <QImage>
 #include <QMargins>
 #include <QWidget>
 
 // The main window: a frameless form with the direction list, the convert
-// button and the source and result panes under their header strips.
+// button and the source and result panes under their header strips, all on a
+// skin painted once into the full-client image FS, in a window with rounded
+// corners.
 class TFrmTamsel : public QWidget {
     Q_OBJECT
 
@@ -21,6 +24,8 @@ private slots:
 
 private:
     void FormCreate();
+    void BuildSkin();
+    static void DrawSkinFrame(QImage& canvas, const QImage& skin, int W, int H);
     void centreOnScreen();
 
     Ui::TFrmTamsel ui;

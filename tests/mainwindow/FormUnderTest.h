@@ -19,6 +19,7 @@ struct FormUnderTest {
     TextPane* MemoO = form.findChild<TextPane*>(QStringLiteral("MemoO"));
     TextPane* MemoD = form.findChild<TextPane*>(QStringLiteral("MemoD"));
     QLabel* Label2 = form.findChild<QLabel*>(QStringLiteral("Label2"));
+    QLabel* FS = form.findChild<QLabel*>(QStringLiteral("FS"));
 
     bool show()
     {
@@ -28,7 +29,7 @@ struct FormUnderTest {
 
     bool hasEveryControl() const
     {
-        return RzComboBox1 && BtnDo && RzSplitter1 && RzPanel1 && RzPanel2 && MemoO && MemoD && Label2;
+        return RzComboBox1 && BtnDo && RzSplitter1 && RzPanel1 && RzPanel2 && MemoO && MemoD && Label2 && FS;
     }
 
     // Picks the direction and clicks the convert button.

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The real window on a virtual X display with openbox and xcompmgr shows the
+# painted skin, and the desktop shows through outside its rounded shape.
+# Run it through xvfb-run:  xvfb-run -a skin_window.sh path/to/tamsel
+set -euo pipefail
+program=$1
+shot=$(mktemp --suffix=.png)
+pids=()
+cleanup() {
+  kill "${pids[@]}" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -f "$shot"
+}
+trap cleanup EXIT
+
+# Waits up to 20 seconds for a command to succeed.
+await() {
+  for _ in $(seq 100); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.2
+  done
+  echo "gave up waiting for: $*" >&2
+  return 1
+}
+
+openbox >/dev/null 2>&1 & pids+=($!)
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+await wm_running
+xcompmgr >/dev/null 2>&1 & pids+=($!)
+"$program" & pids+=($!)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tamsel$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
+
+# colour X Y: the screen pixel at (X, Y) of the last screenshot, as #RRGGBB.
+colour() {
+  convert "$shot" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+# The window has painted once its title band shows.
+painted() {
+  import -window root "$shot" && [ "$(colour $((X + 300)) $((Y + 14)))" = "#127694" ]
+}
+await painted
+
+failures=0
+expect() { # expect X Y COLOUR WHAT, in window coordinates
+  local seen
+  seen=$(colour $((X + $1)) $((Y + $2)))
+  if [ "$seen" != "$3" ]; then
+    echo "($1, $2), $4: expected $3, saw $seen" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+[ "$WIDTH" -eq 713 ] && [ "$HEIGHT" -eq 486 ] || { echo "window is ${WIDTH}x$HEIGHT" >&2; exit 1; }
+desktop=$(colour 2 2)
+for skin in "#FFFFFF" "#ADD9EA" "#127694" "#7C999F" "#6E8F95" "#AED2DD"; do
+  [ "$desktop" != "$skin" ] || { echo "the desktop has a skin colour, $desktop" >&2; exit 1; }
+done
+
+# Outside the shape: the left column, the top row, and the rounded corners.
+for point in "0 0" "0 200" "300 0" "1 1" "4 1" "2 2" "1 3" \
+             "712 1" "709 1" "712 3" "1 485" "4 485" "712 485" "709 485"; do
+  expect $point "$desktop" "outside the shape"
+done
+# Inside: the first pixels of the rounded corners and the painted frame.
+expect 5 1 "#AED2DD" "first pixel of row 1"
+expect 708 1 "#82A1AC" "last pixel of row 1"
+expect 2 4 "#A4CDD8" "first pixel of row 4"
+expect 1 5 "#8BBDCF" "row 5 inside the left outline"
+expect 300 1 "#ADD9EA" "title band, row 1"
+expect 300 14 "#127694" "title band, row 14"
+expect 300 27 "#FFFFFF" "row 27"
+expect 711 200 "#7C999F" "right outline"
+expect 712 200 "#FFFFFF" "the unpainted last column"
+expect 300 485 "#6E8F95" "bottom outline"
+expect 600 478 "#CED9DD" "bottom band"
+
+[ "$failures" -eq 0 ]
