@@ -33,9 +33,9 @@ void runOurs(benchmark::State& state, Conversion convert, const std::string& inp
     reportThroughput(state, input.size(), characters);
 }
 
-// OpenCC gets the text in blocks of whole lines of about 64 KB, the way its
-// command-line tool reads a file and our conversions cut theirs; given all
-// 30 MB as one string it ran about 10% slower.
+// OpenCC gets the text in blocks of whole lines of about 64 KB, as our
+// conversions cut theirs; given all 30 MB as one string it ran about 10%
+// slower.
 void runOpenCC(benchmark::State& state, const std::string& config, const Prose& prose)
 {
     constexpr std::size_t kBlockBytes = 1 << 16;
