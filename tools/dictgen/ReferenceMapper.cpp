@@ -1,5 +1,6 @@
 #include "ReferenceMapper.h"
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -10,34 +11,39 @@ std::u32string referenceMap(const DirectionModel& model, std::u32string_view tex
     const std::size_t n = text.size();
     const std::size_t maxLen = model.longestPhrase;
     struct Best {
-        std::size_t segments = std::numeric_limits<std::size_t>::max();
+        std::uint64_t cost = std::numeric_limits<std::uint64_t>::max();
+        std::size_t segments = 0;
         std::size_t lastLen = 0;
-        const std::u32string* phrase = nullptr;
+        bool word = false;
     };
     std::vector<Best> best(n + 1);
-    best[0].segments = 0;
+    best[0].cost = 0;
     for (std::size_t s = 0; s < n; ++s) {
-        auto relax = [&](std::size_t len, const std::u32string* phrase) {
+        auto relax = [&](std::size_t len, std::uint8_t cost, bool word) {
             Best& b = best[s + len];
-            const std::size_t segments = best[s].segments + 1;
-            if (segments < b.segments || (segments == b.segments && len > b.lastLen))
-                b = {segments, len, phrase};
+            const Best candidate{best[s].cost + cost, best[s].segments + 1, len, word};
+            if (candidate.cost < b.cost || (candidate.cost == b.cost && candidate.segments < b.segments)
+                || (candidate.cost == b.cost && candidate.segments == b.segments && len > b.lastLen))
+                b = candidate;
         };
-        relax(1, nullptr);
+        relax(1, model.charCost(text[s]), false);
         for (std::size_t len = 2; len <= maxLen && s + len <= n; ++len) {
-            const auto it = model.phrases.find(std::u32string(text.substr(s, len)));
-            if (it != model.phrases.end())
-                relax(len, &it->second);
+            const auto it = model.wordCosts.find(std::u32string(text.substr(s, len)));
+            if (it != model.wordCosts.end())
+                relax(len, it->second, true);
         }
     }
     std::u32string out(text);
     for (std::size_t e = n; e > 0;) {
         const Best& b = best[e];
         const std::size_t s = e - b.lastLen;
-        if (b.phrase)
-            out.replace(s, b.lastLen, *b.phrase);
-        else
+        if (b.word) {
+            const auto phrase = model.phrases.find(std::u32string(text.substr(s, b.lastLen)));
+            for (std::size_t i = s; i < e; ++i)
+                out[i] = phrase != model.phrases.end() ? phrase->second[i - s] : model.defaultForm(text[i]);
+        } else {
             out[s] = model.contextForm(s > 0 ? text[s - 1] : 0, text[s], s + 1 < n ? text[s + 1] : 0);
+        }
         e = s;
     }
     return out;

@@ -9,10 +9,11 @@
 // table-driven mapper is tested against, and the engine of the accuracy tools.
 namespace dictgen {
 
-// Segments the whole text into phrases and single characters, using as few
-// segments as possible and, between equally short segmentations, the longest
-// last word (so 被发射 reads 被|发射, not 被发|射). Phrases give their
-// own forms; single characters their default form.
+// Segments the whole text into phrases, words and single characters at the
+// lowest total cost (so 头发的 reads 头发|的, not 头|发的), then fewer
+// segments, then the longest last word. Phrases give their own forms, words
+// their characters' defaults, single characters what their neighbours call
+// for or their default.
 std::u32string referenceMap(const DirectionModel& model, std::u32string_view text);
 
 } // namespace dictgen

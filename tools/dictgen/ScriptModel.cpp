@@ -1,8 +1,12 @@
 #include "ScriptModel.h"
 
+#include "Lexicon.h"
 #include "OpenccSource.h"
+#include "ReferenceMapper.h"
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <set>
 
 namespace dictgen {
@@ -17,6 +21,12 @@ bool DirectionModel::ambiguous(char32_t c) const
 {
     const auto it = forms.find(c);
     return it != forms.end() && it->second.size() > 1;
+}
+
+std::uint8_t DirectionModel::charCost(char32_t c) const
+{
+    const auto it = charCosts.find(c);
+    return it == charCosts.end() ? kUnknownCharCost : it->second;
 }
 
 char32_t DirectionModel::contextForm(char32_t before, char32_t c, char32_t after) const
@@ -296,6 +306,61 @@ DirectionModel buildToSimplified(const Sources& src, const CodePageOracle& pages
     return b.take();
 }
 
+// Costs from the lexicon: of single characters, of phrases, and of the
+// common words of the text's own script (inScript) up to kLongestWord
+// characters whose forms are their characters' defaults. Longer or rarer
+// words would cost table space for little gain.
+void addCosts(DirectionModel& model, const Lexicon& lexicon, const std::function<bool(char32_t)>& inScript)
+{
+    constexpr std::size_t kLongestWord = 3;
+    constexpr int kRarestWord = 125;
+    auto clamp = [](int cost) { return static_cast<std::uint8_t>(std::clamp(cost, 1, 255)); };
+    for (const auto& [word, cost] : lexicon.costs)
+        if (word.size() == 1)
+            model.charCosts[word[0]] = clamp(cost);
+    for (const auto& [key, value] : model.phrases) {
+        const auto it = lexicon.costs.find(key);
+        model.wordCosts[key] = it == lexicon.costs.end() ? phraseCost(key.size()) : clamp(it->second);
+    }
+    std::vector<std::pair<std::u32string, std::uint8_t>> words;
+    for (const auto& [word, cost] : lexicon.costs) {
+        if (word.size() < 2 || word.size() > kLongestWord || cost > kRarestWord || model.phrases.count(word)
+            || !std::all_of(word.begin(), word.end(), inScript))
+            continue;
+        std::u32string defaults = word;
+        for (auto& c : defaults)
+            c = model.defaultForm(c);
+        if (referenceMap(model, word) == defaults)
+            words.emplace_back(word, clamp(cost));
+    }
+    for (const auto& [word, cost] : words)
+        model.wordCosts.emplace(word, cost);
+
+    // A phrase standing alone must read as itself: it costs less than any
+    // other way to segment its own characters. Shorter phrases first, since
+    // longer ones are segmented with them.
+    std::vector<const std::u32string*> phrases;
+    for (const auto& [key, value] : model.phrases)
+        phrases.push_back(&key);
+    std::sort(phrases.begin(), phrases.end(), [](const auto* a, const auto* b) {
+        return a->size() != b->size() ? a->size() < b->size() : *a < *b;
+    });
+    for (const std::u32string* key : phrases) {
+        const std::size_t n = key->size();
+        std::vector<int> cheapest(n + 1, std::numeric_limits<int>::max());
+        cheapest[0] = 0;
+        for (std::size_t s = 0; s < n; ++s) {
+            cheapest[s + 1] = std::min(cheapest[s + 1], cheapest[s] + model.charCost((*key)[s]));
+            for (std::size_t len = 2; s + len <= n && len < n; ++len)
+                if (const auto it = model.wordCosts.find(key->substr(s, len)); it != model.wordCosts.end())
+                    cheapest[s + len] = std::min(cheapest[s + len], cheapest[s] + it->second);
+        }
+        std::uint8_t& cost = model.wordCosts[*key];
+        if (cheapest[n] <= cost)
+            cost = clamp(cheapest[n] - 1);
+    }
+}
+
 } // namespace
 
 ScriptModel buildScriptModel(const std::string& openccDir, const CodePageOracle& pages)
@@ -304,6 +369,12 @@ ScriptModel buildScriptModel(const std::string& openccDir, const CodePageOracle&
     ScriptModel model{buildToTraditional(src, pages), buildToSimplified(src, pages)};
     learnContext(model.toTraditional);
     learnContext(model.toSimplified);
+    const Lexicon lexicon = readIcuLexicon();
+    // Simplified text holds characters that simplifying leaves as they are; traditional text likewise.
+    const DirectionModel& simplify = model.toSimplified;
+    const DirectionModel& makeTraditional = model.toTraditional;
+    addCosts(model.toTraditional, lexicon, [&](char32_t c) { return simplify.defaultForm(c) == c; });
+    addCosts(model.toSimplified, lexicon, [&](char32_t c) { return makeTraditional.defaultForm(c) == c; });
     return model;
 }
 

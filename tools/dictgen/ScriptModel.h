@@ -2,6 +2,7 @@
 
 #include "CodePageOracle.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -24,8 +25,14 @@ struct DirectionModel {
     // pairKey(neighbour before, character) and pairKey(character, neighbour after).
     std::unordered_map<std::uint64_t, char32_t> formAfter;
     std::unordered_map<std::uint64_t, char32_t> formBefore;
+    // What each segment costs the segmentation, which takes the cheapest:
+    // common words are cheap. Every phrase has a cost here, and so do the
+    // lexicon's common words, which give their characters' default forms.
+    std::unordered_map<std::u32string, std::uint8_t> wordCosts;
+    std::unordered_map<char32_t, std::uint8_t> charCosts;
 
     char32_t defaultForm(char32_t c) const;
+    std::uint8_t charCost(char32_t c) const;
     bool ambiguous(char32_t c) const;
     // The form of c standing alone between before and after (0 for none):
     // what its neighbours call for when they agree, else its default.
@@ -39,12 +46,18 @@ constexpr std::uint64_t pairKey(char32_t a, char32_t b) { return std::uint64_t{a
 // the character beside that neighbour give it that form, not the default.
 void learnContext(DirectionModel& model);
 
+inline constexpr std::uint8_t kUnknownCharCost = 255;
+// A phrase the lexicon does not know costs less than its characters would
+// cost one by one, but more than a common word beside it.
+constexpr std::uint8_t phraseCost(std::size_t length) { return static_cast<std::uint8_t>(std::min<std::size_t>(40 + 30 * length, 250)); }
+
 struct ScriptModel {
     DirectionModel toTraditional;
     DirectionModel toSimplified;
 };
 
-// Builds both directions from OpenCC's dictionary text files in openccDir.
+// Builds both directions from OpenCC's dictionary text files in openccDir,
+// with the costs of ICU's Chinese word dictionary.
 ScriptModel buildScriptModel(const std::string& openccDir, const CodePageOracle& pages);
 
 } // namespace dictgen

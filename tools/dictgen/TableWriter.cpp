@@ -16,9 +16,10 @@ struct CompiledDirection {
     std::vector<std::uint16_t> defaults = std::vector<std::uint16_t>(0x10000);
     std::vector<std::uint64_t> ambiguous = std::vector<std::uint64_t>(0x10000 / 64);
     std::vector<std::uint64_t> inPhrases = std::vector<std::uint64_t>(0x10000 / 64);
+    std::vector<std::uint8_t> charCosts = std::vector<std::uint8_t>(0x10000);
+    std::vector<std::uint8_t> nodeCost;
     std::vector<std::uint32_t> astralKeys, astralForms;
     std::vector<std::uint64_t> pairBits = std::vector<std::uint64_t>(nls::detail::kPairFilterSlots / 32);
-    std::vector<std::uint32_t> rootChildren = std::vector<std::uint32_t>(0x10000);
     std::vector<std::uint32_t> nodeEdges, nodePhrase, edgeTargets;
     std::vector<std::uint16_t> edgeLabels, phraseForms;
     std::vector<std::uint32_t> afterKeys, beforeKeys;
@@ -64,12 +65,23 @@ CompiledDirection compile(const DirectionModel& model)
         d.astralForms.push_back(form);
     }
 
+    for (char32_t c = 0; c < 0x10000; ++c)
+        d.charCosts[c] = model.charCost(c);
+
     // Build the trie with ordered children, then lay it out flat.
     std::vector<std::map<char32_t, std::uint32_t>> children(1);
     std::vector<std::uint32_t> phraseOf(1, 0);
-    std::vector<std::pair<std::u32string, std::u32string>> phrases(model.phrases.begin(), model.phrases.end());
-    std::sort(phrases.begin(), phrases.end());
-    for (const auto& [key, value] : phrases) {
+    std::vector<std::uint8_t> costOf(1, 0);
+    std::vector<std::pair<std::u32string, std::uint8_t>> words(model.wordCosts.begin(), model.wordCosts.end());
+    std::sort(words.begin(), words.end());
+    for (const auto& [key, cost] : words) {
+        const auto phrase = model.phrases.find(key);
+        std::u32string value = key;
+        if (phrase != model.phrases.end())
+            value = phrase->second;
+        else
+            for (auto& c : value)
+                c = model.defaultForm(c);
         std::uint32_t node = 0;
         for (std::size_t i = 0; i < key.size(); ++i) {
             d.inPhrases[key[i] / 64] |= std::uint64_t{1} << (key[i] % 64);
@@ -87,9 +99,13 @@ CompiledDirection compile(const DirectionModel& model)
             if (added) {
                 children.emplace_back();
                 phraseOf.push_back(0);
+                costOf.push_back(0);
             }
             node = it->second;
         }
+        costOf[node] = cost;
+        if (phrase == model.phrases.end())
+            continue;
         phraseOf[node] = static_cast<std::uint32_t>(d.phraseForms.size() + 1);
         for (char32_t c : value)
             d.phraseForms.push_back(static_cast<std::uint16_t>(c));
@@ -97,14 +113,13 @@ CompiledDirection compile(const DirectionModel& model)
     for (std::size_t node = 0; node < children.size(); ++node) {
         d.nodeEdges.push_back(static_cast<std::uint32_t>(d.edgeLabels.size()));
         d.nodePhrase.push_back(phraseOf[node]);
+        d.nodeCost.push_back(costOf[node]);
         for (const auto& [label, target] : children[node]) {
             d.edgeLabels.push_back(static_cast<std::uint16_t>(label));
             d.edgeTargets.push_back(target);
         }
     }
     d.nodeEdges.push_back(static_cast<std::uint32_t>(d.edgeLabels.size()));
-    for (const auto& [label, target] : children[0])
-        d.rootChildren[label] = target;
 
     compileContext(model.formAfter, d.afterKeys, d.afterForms);
     compileContext(model.formBefore, d.beforeKeys, d.beforeForms);
@@ -133,11 +148,12 @@ void writeDirection(std::ostream& out, const std::string& name, const DirectionM
     writeArray(out, "std::uint16_t", p + "Defaults", d.defaults);
     writeArray(out, "std::uint64_t", p + "Ambiguous", d.ambiguous);
     writeArray(out, "std::uint64_t", p + "InPhrases", d.inPhrases);
+    writeArray(out, "std::uint8_t", p + "CharCosts", d.charCosts);
     writeArray(out, "std::uint32_t", p + "AstralKeys", d.astralKeys);
     writeArray(out, "std::uint32_t", p + "AstralForms", d.astralForms);
     writeArray(out, "std::uint64_t", p + "PairBits", d.pairBits);
-    writeArray(out, "std::uint32_t", p + "RootChildren", d.rootChildren);
     writeArray(out, "std::uint32_t", p + "NodeEdges", d.nodeEdges);
+    writeArray(out, "std::uint8_t", p + "NodeCost", d.nodeCost);
     writeArray(out, "std::uint32_t", p + "NodePhrase", d.nodePhrase);
     writeArray(out, "std::uint16_t", p + "EdgeLabels", d.edgeLabels);
     writeArray(out, "std::uint32_t", p + "EdgeTargets", d.edgeTargets);
@@ -146,9 +162,9 @@ void writeDirection(std::ostream& out, const std::string& name, const DirectionM
     writeArray(out, "std::uint16_t", p + "AfterForms", d.afterForms);
     writeArray(out, "std::uint32_t", p + "BeforeKeys", d.beforeKeys);
     writeArray(out, "std::uint16_t", p + "BeforeForms", d.beforeForms);
-    out << "} // namespace\n\nconst ScriptTable k" << name << " = {" << p << "Defaults, " << p << "Ambiguous, " << p << "InPhrases, "
+    out << "} // namespace\n\nconst ScriptTable k" << name << " = {" << p << "Defaults, " << p << "Ambiguous, " << p << "InPhrases, " << p << "CharCosts, "
         << p << "AstralKeys, " << p << "AstralForms, " << d.astralKeys.size() << ", " << p << "PairBits, "
-        << p << "RootChildren, " << p << "NodeEdges, " << p << "NodePhrase, " << p << "EdgeLabels, " << p << "EdgeTargets, " << p
+        << p << "NodeEdges, " << p << "NodeCost, " << p << "NodePhrase, " << p << "EdgeLabels, " << p << "EdgeTargets, " << p
         << "PhraseForms, " << p << "AfterKeys, " << p << "AfterForms, " << d.afterKeys.size() << ", " << p
         << "BeforeKeys, " << p << "BeforeForms, " << d.beforeKeys.size() << "};\n\nnamespace {\n";
 }

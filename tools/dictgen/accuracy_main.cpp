@@ -72,6 +72,7 @@ void evaluate(const char* title, const DirectionModel& full, bool withContext)
             if (std::hash<std::u32string>{}(key) % kFolds == fold) {
                 heldOut.emplace_back(key, value);
                 reduced.phrases.erase(key);
+                reduced.wordCosts.erase(key);
             }
         }
         if (withContext)

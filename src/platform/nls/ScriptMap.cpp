@@ -81,38 +81,45 @@ char32_t formBetween(const ScriptTable& t, std::u32string_view run, std::size_t 
 }
 
 struct Step {
+    std::uint32_t cost;
     std::uint32_t segments;
-    std::uint32_t phrase; // 1 + offset into phraseForms, or 0 for a single character
     std::uint32_t length;
+    std::uint32_t node; // the trie node of the word ending here, or 0 for a single character
 };
 
-// Segments one run of BMP characters, all of whose neighbours may share a phrase.
+// Segments one run of BMP characters, all of whose neighbours may share a
+// word: lowest cost, then fewest segments, then the longest last word.
 void segmentRun(const ScriptTable& t, std::u32string_view run, char32_t* out)
 {
     thread_local std::vector<Step> best;
     const std::size_t m = run.size();
-    best.assign(m + 1, Step{std::numeric_limits<std::uint32_t>::max(), 0, 0});
-    best[0].segments = 0;
+    best.assign(m + 1, Step{std::numeric_limits<std::uint32_t>::max(), 0, 0, 0});
+    best[0].cost = 0;
     for (std::size_t s = 0; s < m; ++s) {
-        const std::uint32_t segments = best[s].segments + 1;
-        auto relax = [&](std::size_t length, std::uint32_t phrase) {
+        const Step from = best[s];
+        auto relax = [&](std::size_t length, std::uint32_t cost, std::uint32_t node) {
             Step& b = best[s + length];
-            if (segments < b.segments || (segments == b.segments && length > b.length))
-                b = {segments, phrase, static_cast<std::uint32_t>(length)};
+            const Step candidate{from.cost + cost, from.segments + 1, static_cast<std::uint32_t>(length), node};
+            if (candidate.cost < b.cost || (candidate.cost == b.cost && candidate.segments < b.segments)
+                || (candidate.cost == b.cost && candidate.segments == b.segments && candidate.length > b.length))
+                b = candidate;
         };
-        relax(1, 0);
-        std::uint32_t node = t.rootChildren[run[s]];
+        relax(1, t.charCosts[run[s]], 0);
+        std::uint32_t node = child(t, 0, run[s]);
         for (std::size_t length = 2; node != 0 && s + length <= m; ++length) {
             node = child(t, node, run[s + length - 1]);
-            if (node != 0 && t.nodePhrase[node] != 0)
-                relax(length, t.nodePhrase[node]);
+            if (node != 0 && t.nodeCost[node] != 0)
+                relax(length, t.nodeCost[node], node);
         }
     }
     for (std::size_t e = m; e > 0;) {
         const Step& b = best[e];
         const std::size_t s = e - b.length;
-        if (b.phrase != 0)
-            std::copy_n(t.phraseForms + (b.phrase - 1), b.length, out + s);
+        if (b.node != 0 && t.nodePhrase[b.node] != 0)
+            std::copy_n(t.phraseForms + (t.nodePhrase[b.node] - 1), b.length, out + s);
+        else if (b.node != 0)
+            for (std::size_t i = s; i < e; ++i)
+                out[i] = t.defaults[run[i]];
         else
             out[s] = formBetween(t, run, s);
         e = s;

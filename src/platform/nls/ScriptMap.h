@@ -13,11 +13,12 @@ enum class Script { Simplified, Traditional };
 // its candidate forms by the phrases around it; every other character stays
 // as it is. out must not overlap text.
 //
-// The text is segmented into dictionary phrases and single characters with as
-// few segments as possible, ties going to the longest last word. Only where a
-// phrase could give a character another form than its default is the text
-// segmented at all; elsewhere a character takes its default form, which is
-// what the segmentation would give it too.
+// The text is segmented into phrases, common words and single characters at
+// the lowest cost (common words are cheap), then with the fewest segments,
+// then with the longest last word. Only where a phrase, or the neighbours of
+// a character no phrase covers, could give a character another form than its
+// default is the text segmented at all; elsewhere a character takes its
+// default form, which is what the segmentation would give it too.
 void mapScript(Script target, std::u32string_view text, char32_t* out);
 
 } // namespace nls

@@ -9,7 +9,8 @@ namespace nls::detail {
 struct ScriptTable {
     const std::uint16_t* defaults;    // [0x10000]: each BMP character's default form
     const std::uint64_t* ambiguous;   // [0x10000 / 64]: set where a character has several forms
-    const std::uint64_t* inPhrases;   // [0x10000 / 64]: set where a character occurs in some phrase
+    const std::uint64_t* inPhrases;   // [0x10000 / 64]: set where a character occurs in some word of the trie
+    const std::uint8_t* charCosts;    // [0x10000]: what a character alone costs the segmentation
     const std::uint32_t* astralKeys;  // sorted supplementary characters that have a counterpart
     const std::uint32_t* astralForms; // their forms
     std::size_t astralCount;
@@ -17,11 +18,13 @@ struct ScriptTable {
     // characters. kInPhrase: the pair occurs inside a phrase. kOverride: a
     // phrase gives one of the two a form other than its default.
     const std::uint64_t* pairBits;
-    // Phrase trie. rootChildren[c] is the node of the one-character prefix c, or 0.
-    // Edges of node k are [nodeEdges[k], nodeEdges[k + 1]), sorted by label.
-    // nodePhrase[k] is 1 + the offset of the phrase's form in phraseForms, or 0.
-    const std::uint32_t* rootChildren; // [0x10000]
+    // Trie of the words the segmentation knows: phrases, and common words
+    // whose forms are their characters' defaults; node 0 is the root. Edges
+    // of node k are [nodeEdges[k], nodeEdges[k + 1]), sorted by label. nodeCost[k] is what
+    // the word ending at node k costs the segmentation, or 0 for no word.
+    // nodePhrase[k] is 1 + the offset of a phrase's form in phraseForms, or 0.
     const std::uint32_t* nodeEdges;
+    const std::uint8_t* nodeCost;
     const std::uint32_t* nodePhrase;
     const std::uint16_t* edgeLabels;
     const std::uint32_t* edgeTargets;
