@@ -34,9 +34,11 @@ class RoundRectRegionTest : public QObject {
     const QRegion window = roundRectRegion(1, 1, 713, 486, 13, 13);
 
 private slots:
-    void boundingBoxIsTheRectangleWithoutItsRightAndBottomEdges()
+    void boundingBoxLeavesOutTheLastColumnAndRow()
     {
-        QCOMPARE(window.boundingRect(), QRect(QPoint(1, 1), QPoint(712, 485)));
+        // Columns 1-711 and rows 1-484: one pixel less than the rectangle
+        // (1, 1, 713, 486) on the right and at the bottom.
+        QCOMPARE(window.boundingRect(), QRect(QPoint(1, 1), QPoint(711, 484)));
     }
 
     void eachCornerIsCutAlikeMirrored_data()
@@ -45,9 +47,9 @@ private slots:
         QTest::addColumn<int>("stepX");     // inward
         QTest::addColumn<int>("stepY");
         QTest::newRow("top left") << QPoint(1, 1) << 1 << 1;
-        QTest::newRow("top right") << QPoint(712, 1) << -1 << 1;
-        QTest::newRow("bottom left") << QPoint(1, 485) << 1 << -1;
-        QTest::newRow("bottom right") << QPoint(712, 485) << -1 << -1;
+        QTest::newRow("top right") << QPoint(711, 1) << -1 << 1;
+        QTest::newRow("bottom left") << QPoint(1, 484) << 1 << -1;
+        QTest::newRow("bottom right") << QPoint(711, 484) << -1 << -1;
     }
 
     void eachCornerIsCutAlikeMirrored()
@@ -70,12 +72,12 @@ private slots:
     void onlyTheCornersAreCut()
     {
         // 4 + 2 + 1 + 1 pixels off each corner.
-        QCOMPARE(area(window), 712 * 485 - 4 * 8);
+        QCOMPARE(area(window), 711 * 484 - 4 * 8);
     }
 
     void noEllipseGivesThePlainRectangle()
     {
-        QCOMPARE(roundRectRegion(1, 1, 713, 486, 0, 0), QRegion(QRect(QPoint(1, 1), QPoint(712, 485))));
+        QCOMPARE(roundRectRegion(1, 1, 713, 486, 0, 0), QRegion(QRect(QPoint(1, 1), QPoint(711, 484))));
     }
 };
 

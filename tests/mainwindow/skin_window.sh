@@ -57,22 +57,28 @@ for skin in "#FFFFFF" "#ADD9EA" "#127694" "#7C999F" "#6E8F95" "#AED2DD"; do
   [ "$desktop" != "$skin" ] || { echo "the desktop has a skin colour, $desktop" >&2; exit 1; }
 done
 
-# Outside the shape: the left column, the top row, and the rounded corners.
-for point in "0 0" "0 200" "300 0" "1 1" "4 1" "2 2" "1 3" \
-             "712 1" "709 1" "712 3" "1 485" "4 485" "712 485" "709 485"; do
+# Outside the shape: the left column, the top row, the last column and row,
+# and the rounded corners, where the skin has its fuchsia pixels.
+for point in "0 0" "0 200" "300 0" "712 200" "300 485" \
+             "1 1" "4 1" "2 2" "1 3" "1 4" \
+             "711 1" "708 1" "710 2" "711 3" "711 4" \
+             "1 484" "4 484" "2 483" "1 482" "1 481" \
+             "711 484" "708 484" "710 483" "711 482" "711 481"; do
   expect $point "$desktop" "outside the shape"
 done
 # Inside: the first pixels of the rounded corners and the painted frame.
 expect 5 1 "#AED2DD" "first pixel of row 1"
-expect 708 1 "#82A1AC" "last pixel of row 1"
+expect 707 1 "#90ABB1" "last pixel of row 1"
+expect 710 4 "#96B0B4" "last pixel of row 4"
 expect 2 4 "#A4CDD8" "first pixel of row 4"
 expect 1 5 "#8BBDCF" "row 5 inside the left outline"
 expect 300 1 "#ADD9EA" "title band, row 1"
 expect 300 14 "#127694" "title band, row 14"
 expect 300 27 "#FFFFFF" "row 27"
 expect 711 200 "#7C999F" "right outline"
-expect 712 200 "#FFFFFF" "the unpainted last column"
-expect 300 485 "#6E8F95" "bottom outline"
 expect 600 478 "#CED9DD" "bottom band"
+expect 300 484 "#E3E6E7" "last row"
+expect 5 484 "#DBE1E5" "first pixel of the last row"
+expect 707 484 "#809FA2" "last pixel of the last row"
 
 [ "$failures" -eq 0 ]

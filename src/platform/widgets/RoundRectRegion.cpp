@@ -40,8 +40,11 @@ QRegion roundRectRegion(int left, int top, int right, int bottom, int ellipseWid
         std::swap(left, right);
     if (top > bottom)
         std::swap(top, bottom);
-    const int width = right - left;
-    const int height = bottom - top;
+    // The right column and the bottom row stay outside.
+    const int width = right - left - 1;
+    const int height = bottom - top - 1;
+    if (width <= 0 || height <= 0)
+        return {};
     // The corners never need more than the whole rectangle.
     ellipseWidth = std::clamp(ellipseWidth, 0, width);
     ellipseHeight = std::clamp(ellipseHeight, 0, height);
