@@ -3,7 +3,7 @@
 #include "ChineseText.h"
 #include "ConversionChain.h"
 #include "FastPath.h"
-#include "ScriptModel.h"
+#include "ScriptModelFixture.h"
 
 #include <QtTest>
 
@@ -27,10 +27,8 @@ const Direction kDirections[] = {
 
 std::vector<std::u32string> phraseKeys()
 {
-    static const dictgen::CodePageOracle pages;
-    const dictgen::ScriptModel m = dictgen::buildScriptModel(TAMSEL_OPENCC_DIR, pages);
     std::vector<std::u32string> keys;
-    for (const auto* d : {&m.toTraditional, &m.toSimplified})
+    for (const auto* d : {&scriptModel().toTraditional, &scriptModel().toSimplified})
         for (const auto& [key, value] : d->phrases)
             keys.push_back(key);
     std::sort(keys.begin(), keys.end());

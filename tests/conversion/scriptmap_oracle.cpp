@@ -3,7 +3,7 @@
 // random text built from phrases, pieces of phrases and single characters.
 #include "ChineseText.h"
 #include "ReferenceMapper.h"
-#include "ScriptModel.h"
+#include "ScriptModelFixture.h"
 #include "nls/ScriptMap.h"
 
 #include <QtTest>
@@ -14,23 +14,11 @@ using namespace testtext;
 
 namespace {
 
-const dictgen::ScriptModel& model()
-{
-    static const dictgen::CodePageOracle pages;
-    static const dictgen::ScriptModel m = dictgen::buildScriptModel(TAMSEL_OPENCC_DIR, pages);
-    return m;
-}
-
 std::u32string fast(nls::Script target, std::u32string_view text)
 {
     std::u32string out(text.size(), U'\0');
     nls::mapScript(target, text, out.data());
     return out;
-}
-
-const dictgen::DirectionModel& directionModel(nls::Script target)
-{
-    return target == nls::Script::Traditional ? model().toTraditional : model().toSimplified;
 }
 
 } // namespace
@@ -39,21 +27,13 @@ class ScriptMapOracleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void directions_data();
-    void everyPhraseAlone_data() { directions_data(); }
+    void everyPhraseAlone_data() { addScriptDirections(); }
     void everyPhraseAlone();
-    void randomTextFromPhrases_data() { directions_data(); }
+    void randomTextFromPhrases_data() { addScriptDirections(); }
     void randomTextFromPhrases();
     void segmentation_data();
     void segmentation();
 };
-
-void ScriptMapOracleTest::directions_data()
-{
-    QTest::addColumn<nls::Script>("target");
-    QTest::newRow("to traditional") << nls::Script::Traditional;
-    QTest::newRow("to simplified") << nls::Script::Simplified;
-}
 
 void ScriptMapOracleTest::everyPhraseAlone()
 {

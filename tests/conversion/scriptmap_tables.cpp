@@ -3,7 +3,7 @@
 // carries, and towards traditional something BIG5 carries whenever the
 // character has such a form at all.
 #include "ChineseText.h"
-#include "ScriptModel.h"
+#include "ScriptModelFixture.h"
 #include "nls/CodePage.h"
 #include "nls/ScriptMap.h"
 
@@ -12,13 +12,6 @@
 using namespace testtext;
 
 namespace {
-
-const dictgen::ScriptModel& model()
-{
-    static const dictgen::CodePageOracle pages;
-    static const dictgen::ScriptModel m = dictgen::buildScriptModel(TAMSEL_OPENCC_DIR, pages);
-    return m;
-}
 
 QString describe(char32_t from, char32_t to)
 {
@@ -60,26 +53,18 @@ class ScriptMapTablesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void directions_data();
-    void everyCharacterTakesAnAcceptableForm_data() { directions_data(); }
+    void everyCharacterTakesAnAcceptableForm_data() { addScriptDirections(); }
     void everyCharacterTakesAnAcceptableForm();
-    void everyPhraseGivesAcceptableForms_data() { directions_data(); }
+    void everyPhraseGivesAcceptableForms_data() { addScriptDirections(); }
     void everyPhraseGivesAcceptableForms();
     void charactersWithoutCounterpartStay();
 };
-
-void ScriptMapTablesTest::directions_data()
-{
-    QTest::addColumn<nls::Script>("target");
-    QTest::newRow("to traditional") << nls::Script::Traditional;
-    QTest::newRow("to simplified") << nls::Script::Simplified;
-}
 
 void ScriptMapTablesTest::everyCharacterTakesAnAcceptableForm()
 {
     QFETCH(nls::Script, target);
     const bool toTraditional = target == nls::Script::Traditional;
-    const FormChecker checker(toTraditional ? model().toTraditional : model().toSimplified, toTraditional);
+    const FormChecker checker(directionModel(target), toTraditional);
     int changed = 0;
     for (char32_t c = 0; c < 0x30000; ++c) {
         if (c >= 0xD800 && c < 0xE000)
@@ -98,7 +83,7 @@ void ScriptMapTablesTest::everyPhraseGivesAcceptableForms()
 {
     QFETCH(nls::Script, target);
     const bool toTraditional = target == nls::Script::Traditional;
-    const auto& m = toTraditional ? model().toTraditional : model().toSimplified;
+    const auto& m = directionModel(target);
     const FormChecker checker(m, toTraditional);
     for (const auto& [key, value] : m.phrases) {
         std::u32string out(key.size(), U'\0');
