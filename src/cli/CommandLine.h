@@ -1,0 +1,28 @@
+#pragma once
+
+#include "TextConversion.h"
+#include "TextEncoding.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ConversionOptions {
+    Direction direction = Direction::SimplifiedToTraditional;
+    TextEncoding from = TextEncoding::Utf8;
+    TextEncoding to = TextEncoding::Utf8;
+    std::optional<std::string> output;
+    bool inPlace = false;
+    bool verbose = false;
+    std::vector<std::string> files; // none: standard input
+};
+
+enum class Request { Convert, Help, Version, BadUsage };
+
+struct CommandLine {
+    Request request = Request::Convert;
+    ConversionOptions options;
+    std::string usageError; // with Request::BadUsage
+};
+
+CommandLine parseCommandLine(int argc, char* argv[]);

@@ -1,0 +1,58 @@
+#include "OutputStream.h"
+
+#include "FileError.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+
+OutputStream::OutputStream() : fd_(STDOUT_FILENO), name_("standard output") {}
+
+OutputStream::OutputStream(const std::string& file)
+    : fd_(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666)), name_(file)
+{
+    if (fd_.get() < 0)
+        throw OutputError(name_, reasonOf(errno));
+}
+
+OutputStream::OutputStream(FileDescriptor fd, std::string name) : fd_(std::move(fd)), name_(std::move(name)) {}
+
+bool OutputStream::isSameFileAs(const std::string& input) const
+{
+    struct stat output {};
+    struct stat in {};
+    const int found = input == "-" ? ::fstat(STDIN_FILENO, &in) : ::stat(input.c_str(), &in);
+    return found == 0 && ::fstat(fd_.get(), &output) == 0 && S_ISREG(output.st_mode) && output.st_dev == in.st_dev
+        && output.st_ino == in.st_ino;
+}
+
+void OutputStream::truncate()
+{
+    if (::ftruncate(fd_.get(), 0) != 0)
+        throw OutputError(name_, reasonOf(errno));
+}
+
+void OutputStream::write(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd_.get(), bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            throw OutputError(name_, reasonOf(errno));
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void OutputStream::sync()
+{
+    if (::fsync(fd_.get()) != 0)
+        throw OutputError(name_, reasonOf(errno));
+}
+
+void OutputStream::close()
+{
+    if (fd_.close() != 0)
+        throw OutputError(name_, reasonOf(errno));
+}

@@ -1,0 +1,146 @@
+// tamsel-convert: the four conversions for files and pipes.
+#include "CommandLine.h"
+#include "FileError.h"
+#include "HelpText.h"
+#include "InPlaceReplacement.h"
+#include "InputChunks.h"
+#include "OutputStream.h"
+#include "ProgressBar.h"
+#include "StreamConversion.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <new>
+
+namespace {
+
+void report(const std::string& message)
+{
+    std::fprintf(stderr, "tamsel-convert: %s\n", message.c_str());
+}
+
+int printToStandardOutput(const char* text)
+{
+    if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0) {
+        report("standard output: " + reasonOf(errno));
+        return 1;
+    }
+    return 0;
+}
+
+void reportInvalid(const ConversionOptions& options, const std::string& name, std::size_t invalid)
+{
+    if (options.verbose)
+        report(name + ": " + std::to_string(invalid) + " invalid " + nameOf(options.from) + " byte sequence"
+               + (invalid == 1 ? "" : "s") + ", read as U+FFFD");
+}
+
+// The bytes the files hold, for the progress bar; 0 when one is not a
+// regular file and its size is unknown.
+std::uint64_t totalSize(const std::vector<std::string>& files)
+{
+    std::uint64_t total = 0;
+    for (const std::string& file : files) {
+        struct stat status {};
+        const int found = file == "-" ? ::fstat(STDIN_FILENO, &status) : ::stat(file.c_str(), &status);
+        if (found == 0 && !S_ISREG(status.st_mode))
+            return 0;
+        total += found == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+    }
+    return total;
+}
+
+int convertToOutput(const ConversionOptions& options)
+{
+    const std::vector<std::string> files = options.files.empty() ? std::vector<std::string>{"-"} : options.files;
+    try {
+        OutputStream output = options.output ? OutputStream(*options.output) : OutputStream();
+        // Checked before a file named by -o is emptied, which would lose that input.
+        for (const std::string& file : files) {
+            if (output.isSameFileAs(file)) {
+                report((file == "-" ? "standard input" : file) + ": input file is output file");
+                return 1;
+            }
+        }
+        if (options.output)
+            output.truncate();
+        ProgressBar progress(::isatty(STDERR_FILENO) && !::isatty(output.fd()), totalSize(files));
+        int status = 0;
+        for (const std::string& file : files) {
+            try {
+                InputChunks input(file, options.from);
+                const std::size_t invalid = convertStream(options, input, output, progress);
+                progress.clear();
+                reportInvalid(options, input.name(), invalid);
+            } catch (const InputError& error) {
+                progress.clear();
+                report(error.what());
+                status = 1;
+            }
+        }
+        output.close();
+        return status;
+    } catch (const OutputError& error) {
+        report(error.what());
+        return 1;
+    }
+}
+
+int convertInPlace(const ConversionOptions& options)
+{
+    ProgressBar progress(::isatty(STDERR_FILENO), totalSize(options.files));
+    int status = 0;
+    for (const std::string& file : options.files) {
+        try {
+            InPlaceReplacement replacement(file);
+            InputChunks input(file, options.from);
+            const std::size_t invalid = convertStream(options, input, replacement.output(), progress);
+            replacement.commit();
+            progress.clear();
+            reportInvalid(options, input.name(), invalid);
+        } catch (const InputError& error) {
+            progress.clear();
+            report(error.what());
+            status = 1;
+        } catch (const OutputError& error) {
+            progress.clear();
+            report(std::string(error.what()) + " (left unchanged)");
+            status = 1;
+        }
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // A reader that has gone, or the file-size limit, shows as a write error
+    // (EPIPE, EFBIG) that is reported, instead of a silent death by signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    const CommandLine commandLine = parseCommandLine(argc, argv);
+    switch (commandLine.request) {
+    case Request::Help:
+        return printToStandardOutput(kHelpText);
+    case Request::Version:
+        return printToStandardOutput(kVersionText);
+    case Request::BadUsage:
+        report(commandLine.usageError);
+        std::fputs(kUsageHint, stderr);
+        return 2;
+    case Request::Convert:
+        break;
+    }
+    try {
+        return commandLine.options.inPlace ? convertInPlace(commandLine.options) : convertToOutput(commandLine.options);
+    } catch (const std::bad_alloc&) {
+        report("out of memory");
+        return 1;
+    }
+}
