@@ -3,11 +3,15 @@
 #include "PaneConversion.h"
 #include "SkinFrame.h"
 #include "UnitFace.h"
+#include "ufrmShadowFrame.h"
 #include "widgets/FontChoice.h"
 #include "widgets/RoundRectRegion.h"
+#include "widgets/SystemMove.h"
 
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScreen>
 
 #include <new>
@@ -20,18 +24,33 @@ constexpr int kSourcePaneWidth = 342;
 // The window's corners are cut by a quarter of an ellipse this wide and high.
 constexpr int kCornerEllipse = 13;
 
+// ImageList1's pictures of the window menu's entries.
+constexpr int kMinimiseImage = 6;
+constexpr int kCloseImage = 7;
+constexpr int kImageListSize = 16;
+
 QMargins distancesToEdges(const QRect& child, const QSize& parentSize)
 {
     return {child.left(), child.top(), parentSize.width() - child.right() - 1, parentSize.height() - child.bottom() - 1};
+}
+
+int distanceToRightEdge(const QWidget* child)
+{
+    return child->parentWidget()->width() - child->x() - child->width();
 }
 
 } // namespace
 
 TFrmTamsel::TFrmTamsel(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , ImageList1(QStringLiteral(":/ImageList1.png"), kImageListSize)
+    , FTitleMove(new SystemMove(this))
 {
     ui.setupUi(this);
     FSplitterMargins = distancesToEdges(ui.RzSplitter1->geometry(), size());
+    FTitleRightMargin = distanceToRightEdge(ui.LabelTitle);
+    FSysMinRightMargin = distanceToRightEdge(ui.BtnSysMin);
+    FSysCloseRightMargin = distanceToRightEdge(ui.BtnSysClose);
 
     // What the form description cannot hold: the split position and the fonts
     // given in pixel heights. The header strips and the labels keep fonts of
@@ -42,9 +61,21 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
     const QFont headerFont = FontChoice::windowsFont(QStringLiteral("宋体"), 12, true);
     ui.RzPanel1->setFont(headerFont);
     ui.RzPanel2->setFont(headerFont);
+    const QFont linkFont = FontChoice::windowsFont(QStringLiteral("Tahoma"), 11);
+    ui.RzURLLabel1->setFont(linkFont);
+    ui.RzURLLabel2->setFont(linkFont);
+    ui.Label1->setFont(FontChoice::windowsFont(QStringLiteral("Tahoma"), 9));
     ui.Label2->setFont(FontChoice::windowsFont(QStringLiteral("Tahoma"), 11, true));
+    ui.PM_MinSize->setIcon(ImageList1.pixmap(kMinimiseImage));
+    ui.PM_Close->setIcon(ImageList1.pixmap(kCloseImage));
 
     connect(ui.BtnDo, &QPushButton::clicked, this, &TFrmTamsel::BtnDoClick);
+    ui.LabelTitle->installEventFilter(this);
+    connect(ui.BtnSysMin, &BitmapButton::clicked, this, &TFrmTamsel::BtnSysMinClick);
+    connect(ui.PM_MinSize, &QAction::triggered, this, &TFrmTamsel::BtnSysMinClick);
+    connect(ui.BtnSysClose, &BitmapButton::clicked, this, &TFrmTamsel::BtnSysCloseClick);
+    connect(ui.PM_Close, &QAction::triggered, this, &TFrmTamsel::BtnSysCloseClick);
+    connect(ui.Image2, &KeyedImage::clicked, this, &TFrmTamsel::Image2Click);
 
     FormCreate();
     centreOnScreen();
@@ -58,13 +89,15 @@ void TFrmTamsel::FormCreate()
     formFont.setPixelSize(12); // 9 points at 96 pixels per inch
     setFont(formFont);
 
-    ui.Label2->setText(QStringLiteral("Version " TAMSEL_VERSION));
-    ui.Label2->resize(ui.Label2->sizeHint().width(), ui.Label2->height());
+    ui.Label2->setCaption(QStringLiteral("Version " TAMSEL_VERSION));
 
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tamsel"));
     setWindowTitle(QGuiApplication::applicationDisplayName());
 
     BuildSkin();
+
+    FShadow = new TFormShadow;
+    FShadow->SetOwnerForm(this);
 }
 
 // Paints the skin into FS once, at the client size the form has now, and
@@ -102,7 +135,44 @@ void TFrmTamsel::resizeEvent(QResizeEvent* event)
 {
     ui.FS->setGeometry(rect());
     ui.RzSplitter1->setGeometry(rect().marginsRemoved(FSplitterMargins));
+    ui.LabelTitle->resize(width() - ui.LabelTitle->x() - FTitleRightMargin, ui.LabelTitle->height());
+    ui.BtnSysMin->move(width() - FSysMinRightMargin - ui.BtnSysMin->width(), ui.BtnSysMin->y());
+    ui.BtnSysClose->move(width() - FSysCloseRightMargin - ui.BtnSysClose->width(), ui.BtnSysClose->y());
     QWidget::resizeEvent(event);
+}
+
+bool TFrmTamsel::eventFilter(QObject* watched, QEvent* event)
+{
+    // The second press of a double-click moves the window too.
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched == ui.LabelTitle && press) {
+        LabelTitleMouseDown(static_cast<QMouseEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Any button, with any modifiers, anywhere on the strip that no other
+// control covers: the window manager's move, as for a drag on a caption.
+void TFrmTamsel::LabelTitleMouseDown(QMouseEvent* event)
+{
+    FTitleMove->start(ui.LabelTitle, event->globalPosition().toPoint());
+}
+
+void TFrmTamsel::BtnSysMinClick()
+{
+    showMinimized();
+}
+
+void TFrmTamsel::BtnSysCloseClick()
+{
+    close();
+}
+
+// The window menu opens below the caption icon, at its lower-left corner.
+void TFrmTamsel::Image2Click()
+{
+    ui.PopupMenu1->exec(ui.Image2->mapToGlobal(QPoint(0, ui.Image2->height())));
 }
 
 void TFrmTamsel::BtnDoClick()
@@ -115,4 +185,51 @@ void TFrmTamsel::BtnDoClick()
     } catch (const std::bad_alloc&) {
         QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), QStringLiteral("Out of memory."));
     }
+}
+
+// A form destroyed without being closed releases its shadow too.
+TFrmTamsel::~TFrmTamsel()
+{
+    FormClose();
+}
+
+void TFrmTamsel::showEvent(QShowEvent* event)
+{
+    WMShowWindow(true);
+    QWidget::showEvent(event);
+}
+
+void TFrmTamsel::hideEvent(QHideEvent* event)
+{
+    WMShowWindow(false);
+    QWidget::hideEvent(event);
+}
+
+// Minimising the window brings no show or hide of its own everywhere, so the
+// shadow follows the window state as well.
+void TFrmTamsel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        WMShowWindow(isVisible() && !isMinimized());
+    QWidget::changeEvent(event);
+}
+
+void TFrmTamsel::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+// The shadow learns first whether the window shows; the form's own handling
+// comes after.
+void TFrmTamsel::WMShowWindow(bool Show)
+{
+    if (FShadow)
+        FShadow->SetShadowVisible(Show);
+}
+
+void TFrmTamsel::FormClose()
+{
+    delete FShadow;
+    FShadow = nullptr;
 }

@@ -2,33 +2,63 @@
 
 #include "ui_UnitTamsel.h"
 
+#include "widgets/ImageList.h"
+
 #include <QImage>
 #include <QMargins>
 #include <QWidget>
 
+class SystemMove;
+class TFormShadow;
+
 // The main window: a frameless form with the direction list, the convert
 // button and the source and result panes under their header strips, all on a
 // skin painted once into the full-client image FS, in a window with rounded
-// corners.
+// corners. Its own title strip, caption icon with the window menu, and
+// minimise and close buttons stand in for the system's caption; the banner,
+// the version, two links and the copyright line sit beside them.
 class TFrmTamsel : public QWidget {
     Q_OBJECT
 
 public:
     explicit TFrmTamsel(QWidget* parent = nullptr);
+    ~TFrmTamsel() override;
+
+    // Eight 16 x 16 pictures: copy, cut, paste, the same greyed, the
+    // minimise bar and the close cross.
+    const ImageList ImageList1;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void BtnDoClick();
+    void BtnSysMinClick();
+    void BtnSysCloseClick();
+    void Image2Click();
 
 private:
     void FormCreate();
     void BuildSkin();
     static void DrawSkinFrame(QImage& canvas, const QImage& skin, int W, int H);
     void centreOnScreen();
+    void WMShowWindow(bool Show);
+    void FormClose();
+    void LabelTitleMouseDown(QMouseEvent* event);
 
     Ui::TFrmTamsel ui;
-    // RzSplitter1 is anchored to all four sides of the form.
+    // The drop shadow, from FormCreate until FormClose.
+    TFormShadow* FShadow = nullptr;
+    SystemMove* FTitleMove;
+    // RzSplitter1 is anchored to all four sides of the form, LabelTitle to
+    // the left, top and right, the caption buttons to the top and right.
     QMargins FSplitterMargins;
+    int FTitleRightMargin = 0;
+    int FSysMinRightMargin = 0;
+    int FSysCloseRightMargin = 0;
 };

@@ -1,0 +1,43 @@
+#include "widgets/SystemMove.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+SystemMove::SystemMove(QWidget* window)
+    : QObject(window)
+    , m_window(window)
+{
+}
+
+void SystemMove::start(QWidget* pressed, QPoint globalPosition)
+{
+    QWindow* handle = m_window->windowHandle();
+    if (handle && handle->startSystemMove())
+        return;
+    stopFollowing();
+    m_pressed = pressed;
+    m_pointerFromWindow = globalPosition - m_window->pos();
+    pressed->installEventFilter(this);
+}
+
+bool SystemMove::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_pressed)
+        return false;
+    if (event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        m_window->move(move->globalPosition().toPoint() - m_pointerFromWindow);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+        stopFollowing();
+    return false;
+}
+
+void SystemMove::stopFollowing()
+{
+    if (m_pressed)
+        m_pressed->removeEventFilter(this);
+    m_pressed = nullptr;
+}
