@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextConversion.h"
+#include "Direction.h"
 #include "TextEncoding.h"
 
 #include <optional>

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 
 namespace {
 
 constexpr auto kQuietTime = std::chrono::seconds(1);
 constexpr auto kRedrawTime = std::chrono::milliseconds(200);
 constexpr int kBarWidth = 30;
+constexpr const char* kFilled = "##############################";
+constexpr const char* kEmpty = "..............................";
 
 double megabytes(std::uint64_t bytes) { return static_cast<double>(bytes) / 1e6; }
 
@@ -44,23 +45,16 @@ void ProgressBar::draw(Clock::time_point now)
 {
     const double seconds = std::chrono::duration<double>(now - start_).count();
     const double rate = megabytes(doneBytes_) / seconds;
-    std::string line = "\r";
+    char line[160];
     if (totalBytes_ > 0) {
         const double fraction = std::min(1.0, static_cast<double>(doneBytes_) / static_cast<double>(totalBytes_));
         const int filled = static_cast<int>(fraction * kBarWidth);
-        line += "[" + std::string(static_cast<std::size_t>(filled), '#')
-              + std::string(static_cast<std::size_t>(kBarWidth - filled), '.') + "] ";
-        char figures[96];
-        std::snprintf(figures, sizeof figures, "%3.0f%%  %.1f of %.1f MB  %.1f MB/s", fraction * 100,
-                      megabytes(doneBytes_), megabytes(totalBytes_), rate);
-        line += figures;
+        std::snprintf(line, sizeof line, "\r[%.*s%.*s] %3.0f%%  %.1f of %.1f MB  %.1f MB/s\033[K", filled, kFilled,
+                      kBarWidth - filled, kEmpty, fraction * 100, megabytes(doneBytes_), megabytes(totalBytes_), rate);
     } else {
-        char figures[64];
-        std::snprintf(figures, sizeof figures, "%.1f MB  %.1f MB/s", megabytes(doneBytes_), rate);
-        line += figures;
+        std::snprintf(line, sizeof line, "\r%.1f MB  %.1f MB/s\033[K", megabytes(doneBytes_), rate);
     }
-    line += "\033[K";
-    std::fputs(line.c_str(), stderr);
+    std::fputs(line, stderr);
     std::fflush(stderr);
     lastDrawn_ = now;
     shown_ = true;

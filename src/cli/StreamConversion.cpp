@@ -5,6 +5,7 @@
 #include "ProgressBar.h"
 #include "TextConversion.h"
 #include "TextEncoding.h"
+#include "Utf8Conversion.h"
 
 std::size_t convertStream(const ConversionOptions& options, InputChunks& input, OutputStream& output,
                           ProgressBar& progress)
@@ -14,8 +15,14 @@ std::size_t convertStream(const ConversionOptions& options, InputChunks& input, 
     std::u32string text;
     std::u32string converted;
     std::string bytes;
+    Utf8Conversion utf8Conversion(options.direction);
     std::size_t invalid = 0;
     while (input.next(chunk)) {
+        if (options.from == TextEncoding::Utf8 && options.to == TextEncoding::Utf8) {
+            output.write(utf8Conversion.convert(chunk, invalid));
+            progress.advance(chunk.size());
+            continue;
+        }
         text.clear();
         invalid += decodeText(options.from, chunk, text);
         converted.clear();

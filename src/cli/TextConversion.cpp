@@ -1,32 +1,8 @@
 #include "TextConversion.h"
 
-#include "CH_Functions.h"
-#include "nls/CodePage.h"
+#include "CodePageCharacters.h"
 
 namespace {
-
-using nls::CodePage;
-
-struct ByteConversion {
-    std::string (*convert)(std::string);
-    CodePage from;
-    CodePage to;
-};
-
-ByteConversion byteConversion(Direction direction)
-{
-    switch (direction) {
-    case Direction::SimplifiedToTraditional:
-        return {CH_Functions::SimplifiedToTraditional, CodePage::Gbk, CodePage::Gbk};
-    case Direction::TraditionalToSimplified:
-        return {CH_Functions::TraditionalToSimplified, CodePage::Gbk, CodePage::Gbk};
-    case Direction::Big5ToSimplified:
-        return {CH_Functions::Big5ToSimplified, CodePage::Big5, CodePage::Gbk};
-    case Direction::SimplifiedToBig5:
-        return {CH_Functions::SimplifiedToBig5, CodePage::Gbk, CodePage::Big5};
-    }
-    return {};
-}
 
 void convertBytes(const ByteConversion& conversion, std::u32string_view text, std::u32string& out)
 {
@@ -39,9 +15,10 @@ void convertBytes(const ByteConversion& conversion, std::u32string_view text, st
 // character as it is.
 void convertGbkRuns(const ByteConversion& conversion, std::u32string_view text, std::u32string& out)
 {
+    const CodePageCharacters& gbk = codePageCharacters(nls::CodePage::Gbk);
     std::size_t runStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (nls::holds(CodePage::Gbk, text[i]))
+        if (gbk.holds(text[i]))
             continue;
         if (runStart < i)
             convertBytes(conversion, text.substr(runStart, i - runStart), out);
@@ -54,23 +31,10 @@ void convertGbkRuns(const ByteConversion& conversion, std::u32string_view text, 
 
 } // namespace
 
-std::optional<Direction> directionNamed(std::string_view name)
-{
-    if (name == "s2t")
-        return Direction::SimplifiedToTraditional;
-    if (name == "t2s")
-        return Direction::TraditionalToSimplified;
-    if (name == "b2s")
-        return Direction::Big5ToSimplified;
-    if (name == "s2b")
-        return Direction::SimplifiedToBig5;
-    return std::nullopt;
-}
-
 void convertText(Direction direction, std::u32string_view text, std::u32string& out)
 {
     const ByteConversion conversion = byteConversion(direction);
-    if (conversion.from == CodePage::Gbk && conversion.to == CodePage::Gbk)
+    if (conversion.passesUnheldCharacters())
         convertGbkRuns(conversion, text, out);
     else
         convertBytes(conversion, text, out);

@@ -8,6 +8,7 @@
 #include "ProgressBar.h"
 #include "StreamConversion.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,6 +124,11 @@ int main(int argc, char* argv[])
     // (EPIPE, EFBIG) that is reported, instead of a silent death by signal.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    // Every chunk allocates and frees blocks of a few megabytes. Kept in the
+    // heap they are reused; mapped and unmapped each time, the kernel would
+    // clear fresh pages for each chunk (a tenth of the time).
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
 
     const CommandLine commandLine = parseCommandLine(argc, argv);
     switch (commandLine.request) {
