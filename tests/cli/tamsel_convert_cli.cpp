@@ -1,0 +1,372 @@
+// tamsel-convert run as a separate process: the directions in each encoding,
+// files and pipes, conversion in place, the errors and their exit codes, and
+// a phrase that straddles two chunks.
+#include "InputChunks.h"
+#include "nls/CodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+
+namespace {
+
+struct Result {
+    int exitCode;
+    QByteArray out;
+    QString err;
+};
+
+// Runs the program in the folder with the arguments and the bytes on its
+// standard input. setUp runs in the child before the program starts.
+Result run(const QString& folder, const QStringList& arguments, const QByteArray& input = {},
+           const std::function<void()>& setUp = {})
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    if (setUp)
+        process.setChildProcessModifier(setUp);
+    process.start(QStringLiteral(TAMSEL_CONVERT), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {-1, {}, QStringLiteral("did not finish normally")};
+    return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray encoded(nls::CodePage page, const char* utf8)
+{
+    const QList<uint> characters = QString::fromUtf8(utf8).toUcs4();
+    const std::u32string text(characters.begin(), characters.end());
+    std::string bytes;
+    nls::encode(page, text, bytes);
+    return QByteArray::fromStdString(bytes);
+}
+
+QByteArray gbk(const char* utf8) { return encoded(nls::CodePage::Gbk, utf8); }
+QByteArray big5(const char* utf8) { return encoded(nls::CodePage::Big5, utf8); }
+QByteArray u8(const char* utf8) { return QByteArray(utf8); }
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+const char* const kSimplified = "我们的头发很长，发展很快。\n";
+const char* const kTraditional = "我們的頭髮很長，發展很快。\n";
+const char* const kUsageHint = "Try 'tamsel-convert --help' for more information.\n";
+
+enum class BrokenOutput { ClosedPipe, FullDisk };
+
+} // namespace
+
+Q_DECLARE_METATYPE(BrokenOutput)
+
+class TamselConvertCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void convertsStandardInput_data();
+    void convertsStandardInput();
+    void countsInvalidBytesWhenVerbose_data();
+    void countsInvalidBytesWhenVerbose();
+    void joinsSeveralFilesAndStandardInput();
+    void convertsInPlaceKeepingPermissions();
+    void inPlaceFailureLeavesTheOriginal();
+    void reportsErrors_data();
+    void reportsErrors();
+    void reportsBrokenOutput_data();
+    void reportsBrokenOutput();
+    void keepsPhrasesAcrossChunks_data();
+    void keepsPhrasesAcrossChunks();
+    void printsHelpAndVersion();
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString path(const QString& name) const { return folder_->filePath(name); }
+};
+
+void TamselConvertCli::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+}
+
+void TamselConvertCli::convertsStandardInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("s2t by default, emoji kept") << QStringList{} << u8("头发😀\n") << u8("頭髮😀\n");
+    QTest::newRow("s2t UTF-8") << QStringList{"-d", "s2t"} << u8(kSimplified) << u8(kTraditional);
+    QTest::newRow("s2t GBK") << QStringList{"-d", "s2t", "-f", "gbk", "-t", "gbk"} << gbk(kSimplified)
+                             << gbk(kTraditional);
+    QTest::newRow("s2t CR LF kept") << QStringList{} << u8("头发\r\n发展\r\n") << u8("頭髮\r\n發展\r\n");
+    QTest::newRow("t2s UTF-8, emoji kept") << QStringList{"-d", "t2s"} << u8("頭髮😀\n") << u8("头发😀\n");
+    QTest::newRow("t2s BIG5 to UTF-8") << QStringList{"--direction=t2s", "--from=big5"} << big5(kTraditional)
+                                       << u8(kSimplified);
+    QTest::newRow("t2s GBK to BIG5") << QStringList{"-dt2s", "-fgbk", "-tbig5"} << gbk(kTraditional)
+                                     << big5(kSimplified);
+    QTest::newRow("b2s BIG5 to GBK") << QStringList{"-d", "b2s", "-f", "big5", "-t", "gbk"} << big5(kTraditional)
+                                     << gbk(kSimplified);
+    QTest::newRow("b2s UTF-8 through BIG5, emoji lost") << QStringList{"-d", "b2s"} << u8("頭髮😀\n")
+                                                        << u8("头发?\n");
+    QTest::newRow("s2b GBK to BIG5") << QStringList{"-d", "s2b", "-f", "gbk", "-t", "big5"} << gbk(kSimplified)
+                                     << big5(kTraditional);
+    QTest::newRow("s2b UTF-8 to BIG5") << QStringList{"-d", "s2b", "-t", "BIG5"} << u8(kSimplified)
+                                       << big5(kTraditional);
+    QTest::newRow("s2b UTF-8 through BIG5, emoji lost") << QStringList{"-d", "s2b"} << u8("头发😀\n")
+                                                        << u8("頭髮?\n");
+    QTest::newRow("invalid UTF-8 as U+FFFD") << QStringList{} << u8("a\xff头\n") << u8("a\xef\xbf\xbd頭\n");
+    QTest::newRow("invalid UTF-8 into GBK as ?") << QStringList{"-t", "gbk"} << u8("a\xff头\n") << gbk("a?頭\n");
+    QTest::newRow("no line end at the end") << QStringList{} << u8("头发") << u8("頭髮");
+    QTest::newRow("empty") << QStringList{} << QByteArray() << QByteArray();
+}
+
+void TamselConvertCli::convertsStandardInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+    const Result result = run(folder_->path(), arguments, input);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.out, expected);
+    QCOMPARE(result.exitCode, 0);
+}
+
+void TamselConvertCli::countsInvalidBytesWhenVerbose_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("UTF-8") << QStringList{"-v"} << u8("a\xff\xe4\xb8" "b\n")
+                           << "tamsel-convert: standard input: 2 invalid UTF-8 byte sequences, read as U+FFFD\n";
+    QTest::newRow("GBK") << QStringList{"-v", "-f", "gbk"} << QByteArray("a\x81\n")
+                         << "tamsel-convert: standard input: 1 invalid GBK byte sequence, read as U+FFFD\n";
+    QTest::newRow("none") << QStringList{"--verbose", "-"} << u8(kSimplified)
+                          << "tamsel-convert: standard input: 0 invalid UTF-8 byte sequences, read as U+FFFD\n";
+}
+
+void TamselConvertCli::countsInvalidBytesWhenVerbose()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, message);
+    const Result result = run(folder_->path(), arguments, input);
+    QCOMPARE(result.err, message);
+    QCOMPARE(result.exitCode, 0);
+}
+
+void TamselConvertCli::joinsSeveralFilesAndStandardInput()
+{
+    writeFile(path("a.txt"), u8("头发\n"));
+    writeFile(path("b.txt"), u8("发展"));
+    const Result result = run(folder_->path(), {"a.txt", "-", "b.txt", "-o", "out.txt"}, u8("汉字\n"));
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(readFile(path("out.txt")), u8("頭髮\n漢字\n發展"));
+}
+
+void TamselConvertCli::convertsInPlaceKeepingPermissions()
+{
+    writeFile(path("a.txt"), u8(kTraditional));
+    writeFile(path("b.txt"), big5(kTraditional));
+    QVERIFY(QFile::setPermissions(path("b.txt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+
+    QCOMPARE(run(folder_->path(), {"-d", "t2s", "--in-place", "a.txt"}).exitCode, 0);
+    const Result big5Run = run(folder_->path(), {"-d", "b2s", "-f", "big5", "-t", "gbk", "-i", "b.txt"});
+    QCOMPARE(big5Run.err, QString());
+    QCOMPARE(big5Run.exitCode, 0);
+
+    QCOMPARE(readFile(path("a.txt")), u8(kSimplified));
+    QCOMPARE(readFile(path("b.txt")), gbk(kSimplified));
+    QCOMPARE(QFile::permissions(path("b.txt")),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.txt", "b.txt"}));
+}
+
+// The file-size limit stops the write of the temporary file half-way.
+void TamselConvertCli::inPlaceFailureLeavesTheOriginal()
+{
+    QByteArray original;
+    while (original.size() < 256 * 1024)
+        original += kSimplified;
+    writeFile(path("long.txt"), original);
+    const auto smallFileLimit = [] {
+        const rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const Result result = run(folder_->path(), {"--in-place", "long.txt"}, {}, smallFileLimit);
+    QCOMPARE(result.err, "tamsel-convert: long.txt: File too large (left unchanged)\n");
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(readFile(path("long.txt")), original);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"long.txt"});
+}
+
+void TamselConvertCli::reportsErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("output");
+
+    const QString usage = kUsageHint;
+    QTest::newRow("missing file, the others converted")
+        << QStringList{"missing.txt", "good.txt"} << 1
+        << "tamsel-convert: missing.txt: No such file or directory\n" << u8("頭髮\n");
+    QTest::newRow("directory") << QStringList{"folder"} << 1 << "tamsel-convert: folder: Is a directory\n"
+                               << QByteArray();
+    QTest::newRow("unreadable file") << QStringList{"secret.txt"} << 1
+                                     << "tamsel-convert: secret.txt: Permission denied\n" << QByteArray();
+    QTest::newRow("output is an input") << QStringList{"good.txt", "-o", "good.txt"} << 1
+                                        << "tamsel-convert: good.txt: input file is output file\n" << QByteArray();
+    QTest::newRow("in place on a symbolic link")
+        << QStringList{"-i", "link.txt"} << 1
+        << "tamsel-convert: link.txt: not converted in place: it is a symbolic link\n" << QByteArray();
+    QTest::newRow("unknown long option") << QStringList{"--bogus"} << 2
+                                         << "tamsel-convert: unrecognized option '--bogus'\n" + usage << QByteArray();
+    QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << "tamsel-convert: invalid option -- 'x'\n" + usage
+                                          << QByteArray();
+    QTest::newRow("ambiguous option") << QStringList{"--ver"} << 2
+                                      << "tamsel-convert: option '--ver' is ambiguous\n" + usage << QByteArray();
+    QTest::newRow("missing value") << QStringList{"-d"} << 2
+                                   << "tamsel-convert: option requires an argument -- 'd'\n" + usage << QByteArray();
+    QTest::newRow("value not allowed") << QStringList{"--in-place=yes", "good.txt"} << 2
+                                       << "tamsel-convert: option '--in-place' doesn't allow an argument\n" + usage
+                                       << QByteArray();
+    QTest::newRow("unknown direction") << QStringList{"-d", "x2y"} << 2
+                                       << "tamsel-convert: invalid direction 'x2y' (s2t, t2s, b2s or s2b)\n" + usage
+                                       << QByteArray();
+    QTest::newRow("unknown encoding") << QStringList{"--to=latin1"} << 2
+                                      << "tamsel-convert: invalid encoding 'latin1' (utf-8, gbk or big5)\n" + usage
+                                      << QByteArray();
+    QTest::newRow("in place and output") << QStringList{"-i", "-o", "x.txt", "good.txt"} << 2
+                                         << "tamsel-convert: --in-place and --output cannot be used together\n" + usage
+                                         << QByteArray();
+    QTest::newRow("in place without a file") << QStringList{"--in-place"} << 2
+                                             << "tamsel-convert: --in-place needs at least one FILE\n" + usage
+                                             << QByteArray();
+    QTest::newRow("in place on standard input") << QStringList{"-i", "-"} << 2
+                                                << "tamsel-convert: --in-place cannot convert standard input\n" + usage
+                                                << QByteArray();
+}
+
+void TamselConvertCli::reportsErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, output);
+    if (QByteArray(QTest::currentDataTag()) == "unreadable file" && geteuid() == 0)
+        QSKIP("root reads any file");
+    writeFile(path("good.txt"), u8("头发\n"));
+    writeFile(path("secret.txt"), u8("头发\n"));
+    QVERIFY(QFile::setPermissions(path("secret.txt"), QFile::WriteOwner));
+    QVERIFY(QDir(folder_->path()).mkdir("folder"));
+    QVERIFY(QFile::link(path("good.txt"), path("link.txt")));
+
+    const Result result = run(folder_->path(), arguments);
+    QCOMPARE(result.err, message);
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(result.out, output);
+    QCOMPARE(readFile(path("good.txt")), u8("头发\n"));
+}
+
+void TamselConvertCli::reportsBrokenOutput_data()
+{
+    QTest::addColumn<BrokenOutput>("broken");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("closed pipe") << BrokenOutput::ClosedPipe << "tamsel-convert: standard output: Broken pipe\n";
+    QTest::newRow("full disk") << BrokenOutput::FullDisk
+                               << "tamsel-convert: standard output: No space left on device\n";
+}
+
+void TamselConvertCli::reportsBrokenOutput()
+{
+    QFETCH(BrokenOutput, broken);
+    QFETCH(QString, message);
+    int pipeEnds[2];
+    QCOMPARE(pipe2(pipeEnds, O_CLOEXEC), 0);
+    ::close(pipeEnds[0]); // nobody reads
+    const int writeEnd = pipeEnds[1];
+    // The child's signal dispositions are the test's, so SIGPIPE is reset
+    // here: the program itself has to keep it from ending the process.
+    const auto brokenOutput = [broken, writeEnd] {
+        std::signal(SIGPIPE, SIG_DFL);
+        const int target = broken == BrokenOutput::ClosedPipe ? writeEnd : ::open("/dev/full", O_WRONLY);
+        dup2(target, STDOUT_FILENO);
+    };
+    const Result result = run(folder_->path(), {}, u8(kSimplified), brokenOutput);
+    ::close(writeEnd);
+    QCOMPARE(result.err, message);
+    QCOMPARE(result.exitCode, 1);
+}
+
+void TamselConvertCli::keepsPhrasesAcrossChunks_data()
+{
+    QTest::addColumn<QByteArray>("filler");
+    QTest::addColumn<QByteArray>("lineStart");
+    // Lines of ASCII, then one of Chinese that runs across the first chunk's
+    // end; and one line of Chinese and spaces longer than a chunk.
+    QTest::newRow("line across the chunk end") << QByteArray(QByteArray(99, 'a') + "\n") << u8("中");
+    QTest::newRow("line longer than a chunk") << u8("中文 ") << u8("中");
+}
+
+// 头发 is 頭髮 as a phrase, but 发 alone is 發: the phrase must not be cut
+// even when its first character ends the first chunk exactly.
+void TamselConvertCli::keepsPhrasesAcrossChunks()
+{
+    QFETCH(QByteArray, filler);
+    QFETCH(QByteArray, lineStart);
+    const qsizetype chunkEnd = static_cast<qsizetype>(InputChunks::kChunkBytes);
+    const QByteArray phrase = u8("头发");
+    QByteArray text;
+    while (text.size() + filler.size() < chunkEnd - 3 * 1024)
+        text += filler;
+    while ((chunkEnd - 3 - text.size()) % lineStart.size() != 0)
+        text.prepend(' ');
+    while (text.size() < chunkEnd - 3)
+        text += lineStart;
+    text += phrase + lineStart + "\n" + filler;
+    QCOMPARE(text.indexOf(phrase), chunkEnd - 3);
+    writeFile(path("long.txt"), text);
+
+    const Result result = run(folder_->path(), {"long.txt"});
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, QByteArray(text).replace(phrase, u8("頭髮")));
+}
+
+void TamselConvertCli::printsHelpAndVersion()
+{
+    const Result help = run(folder_->path(), {"--help"});
+    QVERIFY(help.out.startsWith("Usage: tamsel-convert [OPTION]... [FILE]...\n"));
+    QCOMPARE(help.exitCode, 0);
+    const Result version = run(folder_->path(), {"--version"});
+    QCOMPARE(version.out, QByteArray("tamsel-convert (Tamsel) " TAMSEL_VERSION "\n"));
+    QCOMPARE(version.exitCode, 0);
+}
+
+QTEST_GUILESS_MAIN(TamselConvertCli)
+#include "tamsel_convert_cli.moc"
