@@ -28,6 +28,9 @@ bool OutputStream::isSameFileAs(const std::string& input) const
 
 void OutputStream::truncate()
 {
+    struct stat status {};
+    if (::fstat(fd_.get(), &status) == 0 && !S_ISREG(status.st_mode))
+        return; // a device or a pipe has nothing to empty
     if (::ftruncate(fd_.get(), 0) != 0)
         throw OutputError(name_, reasonOf(errno));
 }

@@ -26,7 +26,7 @@ public:
     // standard input).
     bool isSameFileAs(const std::string& input) const;
 
-    // Empties a file opened by name. Throws OutputError.
+    // Empties a regular file opened by name. Throws OutputError.
     void truncate();
     // Throws OutputError, with EPIPE for a reader that has gone.
     void write(std::string_view bytes);

@@ -89,6 +89,7 @@ private slots:
     void countsInvalidBytesWhenVerbose_data();
     void countsInvalidBytesWhenVerbose();
     void joinsSeveralFilesAndStandardInput();
+    void writesToADevice();
     void convertsInPlaceKeepingPermissions();
     void inPlaceFailureLeavesTheOriginal();
     void reportsErrors_data();
@@ -186,6 +187,14 @@ void TamselConvertCli::joinsSeveralFilesAndStandardInput()
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out, QByteArray());
     QCOMPARE(readFile(path("out.txt")), u8("頭髮\n漢字\n發展"));
+}
+
+// A file named by -o is emptied first, but a device has nothing to empty.
+void TamselConvertCli::writesToADevice()
+{
+    const Result result = run(folder_->path(), {"-o", "/dev/null"}, u8(kSimplified));
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
 }
 
 void TamselConvertCli::convertsInPlaceKeepingPermissions()
