@@ -2,14 +2,47 @@
 
 #include "CodePageCharacters.h"
 #include "Utf8.h"
+#include "nls/ScriptMap.h"
 
-Utf8Conversion::Utf8Conversion(Direction direction) : conversion_(byteConversion(direction)) {}
+Utf8Conversion::Utf8Conversion(Direction direction)
+    : direction_(direction)
+    , conversion_(byteConversion(direction))
+{
+}
+
+// In the two GBK directions, the script change straight on the characters:
+// it only ever gives characters GBK holds, so for a run of such characters
+// the trip through code page 936 and back changes nothing, and it is where
+// most of the time would go.
+std::string_view Utf8Conversion::convertScript(std::string_view text, std::size_t& invalid)
+{
+    const nls::Script target
+        = direction_ == Direction::SimplifiedToTraditional ? nls::Script::Traditional : nls::Script::Simplified;
+    const CodePageCharacters& gbk = codePageCharacters(nls::CodePage::Gbk);
+    characters_.clear();
+    invalid += utf8::decode(text, characters_);
+    changed_.resize(characters_.size());
+    const std::u32string_view all(characters_);
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i <= all.size(); ++i) {
+        if (i < all.size() && gbk.holds(all[i]))
+            continue;
+        nls::mapScript(target, all.substr(runStart, i - runStart), changed_.data() + runStart);
+        if (i < all.size())
+            changed_[i] = all[i];
+        runStart = i + 1;
+    }
+    result_.clear();
+    utf8::encode(changed_, result_);
+    return result_;
+}
 
 std::string_view Utf8Conversion::convert(std::string_view text, std::size_t& invalid)
 {
+    if (conversion_.passesUnheldCharacters())
+        return convertScript(text, invalid);
     const CodePageCharacters& from = codePageCharacters(conversion_.from);
     const CodePageCharacters& to = codePageCharacters(conversion_.to);
-    const bool passesUnheld = conversion_.passesUnheldCharacters();
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
 
@@ -37,13 +70,6 @@ std::string_view Utf8Conversion::convert(std::string_view text, std::size_t& inv
         const utf8::DecodedCharacter decoded = utf8::decodeAt(in, size, i);
         invalid += !decoded.valid;
         i += decoded.length;
-        if (passesUnheld && !from.holds(decoded.character)) {
-            convertRun();
-            if (result_.size() < resultLength + 4)
-                result_.resize(resultLength + 4);
-            resultLength += utf8::encodeAt(decoded.character, result_.data() + resultLength);
-            continue;
-        }
         runLength += from.encodeAt(decoded.character, run_.data() + runLength);
     }
     convertRun();

@@ -19,7 +19,12 @@ public:
     std::string_view convert(std::string_view text, std::size_t& invalid);
 
 private:
+    std::string_view convertScript(std::string_view text, std::size_t& invalid);
+
+    Direction direction_;
     ByteConversion conversion_;
+    std::u32string characters_; // the text's characters, and the script change's result
+    std::u32string changed_;
     std::string run_;    // code-page bytes on their way to the conversion
     std::string result_; // the UTF-8 result, at its start
 };
