@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The caption bar of the real window under openbox: a drag on the title strip
+# moves the window and a drag on the banner does not; the minimise button
+# minimises it and the taskbar's request restores it; the close button, the
+# window menu's close entry and Alt+F4 each end the program with exit code 0.
+# Run it through xvfb-run:  xvfb-run -a caption_window.sh path/to/tamsel
+set -euo pipefail
+program=$1
+pids=()
+cleanup() {
+  kill "${pids[@]}" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Waits up to 20 seconds for a command to succeed.
+await() {
+  for _ in $(seq 100); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.2
+  done
+  echo "gave up waiting for: $*" >&2
+  return 1
+}
+
+openbox >/dev/null 2>&1 & pids+=($!)
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+await wm_running
+
+failures=0
+fail() { echo "$*" >&2; failures=$((failures + 1)); }
+
+# Starts the program and sets $tamsel (its process) and $window.
+start() {
+  "$program" & tamsel=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tamsel$' | head -n 1)
+  await mapped_at_rest
+}
+position() { xdotool getwindowgeometry "$window" | grep -o 'Position: [0-9]*,[0-9]*'; }
+mapped_at_rest() { xwininfo -id "$window" | grep -q 'IsViewable'; }
+minimised() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+not_minimised() { ! minimised && mapped_at_rest; }
+# drag X Y: presses the left button at window point (X, Y), moves the
+# pointer 120 right and 60 down in steps, in screen coordinates since the
+# window may move under it, and lets go.
+drag() {
+  eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y
+  local x=$((X + $1)) y=$((Y + $2))
+  xdotool mousemove "$x" "$y" mousedown 1
+  for step in 1 2 3 4 5 6; do
+    xdotool mousemove $((x + 20 * step)) $((y + 10 * step))
+    sleep 0.05
+  done
+  xdotool mouseup 1
+}
+# ends_with_zero WHAT: the program ends within 20 seconds, with exit code 0.
+ends_with_zero() {
+  local status=0
+  await gone || { fail "$1: the program did not end"; kill "$tamsel"; }
+  wait "$tamsel" || status=$?
+  [ "$status" -eq 0 ] || fail "$1: exit code $status"
+}
+gone() { ! kill -0 "$tamsel"; }
+
+start
+before=$(position)
+drag 100 20
+sleep 0.5
+[ "$(position)" = "$before" ] || fail "a drag on the banner moved the window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+expected="Position: $((X + 120)),$((Y + 60))"
+drag 500 10
+at_expected() { [ "$(position)" = "$expected" ]; }
+await at_expected || fail "a drag on the title strip: window at $(position), expected $expected"
+
+xdotool mousemove --window "$window" 648 8 click 1
+await minimised || fail "the minimise button did not minimise the window"
+xdotool windowactivate "$window" 2>/dev/null || true
+await not_minimised || fail "the window did not come back"
+
+xdotool mousemove --window "$window" 682 8 click 1
+ends_with_zero "close button"
+
+start
+xdotool mousemove --window "$window" 14 12 click 1
+sleep 0.5
+xdotool key c
+ends_with_zero "window menu's close entry"
+
+start
+xdotool windowactivate --sync "$window" key alt+F4
+ends_with_zero "Alt+F4"
+
+[ "$failures" -eq 0 ]
