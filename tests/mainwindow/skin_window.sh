@@ -51,6 +51,17 @@ expect() { # expect X Y COLOUR WHAT, in window coordinates
   fi
 }
 
+# outside X Y: the desktop shows at window point (X, Y), perhaps darkened by
+# the window's drop shadow: a neutral grey, never a colour of the skin.
+outside() {
+  local seen
+  seen=$(colour $((X + $1)) $((Y + $2)))
+  if [ "${seen:1:2}${seen:1:2}" != "${seen:3:4}" ] || [ "$seen" = "#FFFFFF" ]; then
+    echo "($1, $2), outside the shape: saw $seen" >&2
+    failures=$((failures + 1))
+  fi
+}
+
 [ "$WIDTH" -eq 713 ] && [ "$HEIGHT" -eq 486 ] || { echo "window is ${WIDTH}x$HEIGHT" >&2; exit 1; }
 desktop=$(colour 2 2)
 for skin in "#FFFFFF" "#ADD9EA" "#127694" "#7C999F" "#6E8F95" "#AED2DD"; do
@@ -64,7 +75,7 @@ for point in "0 0" "0 200" "300 0" "712 200" "300 485" \
              "711 1" "708 1" "710 2" "711 3" "711 4" \
              "1 484" "4 484" "2 483" "1 482" "1 481" \
              "711 484" "708 484" "710 483" "711 482" "711 481"; do
-  expect $point "$desktop" "outside the shape"
+  outside $point
 done
 # Inside: the first pixels of the rounded corners and the painted frame.
 expect 5 1 "#AED2DD" "first pixel of row 1"
