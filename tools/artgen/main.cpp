@@ -48,7 +48,8 @@ bool save(const QDir& folder, const QString& name, const QImage& image)
 
 int main(int argc, char* argv[])
 {
-    // Text needs the fonts, and so an application object.
+    // Text needs the fonts, and so an application object; it needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     if (argc != 2) {
         std::fputs("usage: artgen RESOURCES-FOLDER\n", stderr);
