@@ -19,4 +19,5 @@ arguments=("$@")
 echo
 echo "Table objects (bytes):"
 size "$build"/src/platform/nls/CMakeFiles/tamsel_codepages.dir/CodePageTables.generated.cpp.o \
-  "$build"/src/platform/nls/CMakeFiles/tamsel_scriptmap.dir/ScriptTables.cpp.o
+  "$build"/src/platform/nls/CMakeFiles/tamsel_scriptmap.dir/ScriptTables.cpp.o \
+  "$build"/src/conversion/CMakeFiles/tamsel_conversion.dir/FastTables.cpp.o

@@ -51,13 +51,29 @@ std::string convertFast(const Route& route, const detail::FastTable& table, std:
     // ends at `at`, found again from the last safe place, and converted by
     // the chain. Each character is looked at again at most once, since the
     // safe place then moves past the stretch.
+    // The stretch's characters, as the script change reads them, and their
+    // forms; kept across stretches.
+    thread_local std::u32string characters;
+    thread_local std::u32string forms;
+    thread_local std::string converted;
+
+    // The stretch of characters that phrases may join around the pair that
+    // ends at `at`, found again from the last safe place, and converted by
+    // the script change. Each character is looked at again at most once,
+    // since the safe place then moves past the stretch. A stretch holds only
+    // characters of phrases, which code page 936 holds, and so do their
+    // forms: the chain's trips through GBK change nothing here.
     const auto convertStretch = [&](std::size_t at) {
         Position begin = safe;
         char32_t before = 0;
+        characters.clear();
         for (Position p = safe; p.in < at;) {
             const FastEntry& f = entryAt(p.in);
-            if (!joined(before, f.character))
+            if (!joined(before, f.character)) {
                 begin = p;
+                characters.clear();
+            }
+            characters.push_back(f.character);
             before = f.character;
             p.in += f.consumed;
             p.out += f.length;
@@ -67,10 +83,14 @@ std::string convertFast(const Route& route, const detail::FastTable& table, std:
             const FastEntry& f = entryAt(end);
             if (!joined(before, f.character))
                 break;
+            characters.push_back(f.character);
             before = f.character;
             end += f.consumed;
         }
-        const std::string converted = convertByChain(route, text.substr(begin.in, end - begin.in));
+        forms.resize(characters.size());
+        nls::mapScript(route.script, characters, forms.data());
+        converted.clear();
+        nls::encode(route.to, forms, converted);
         if (begin.out + converted.size() + 2 > out.size())
             out.resize(begin.out + converted.size() + out.size() / 2 + 2);
         std::memcpy(out.data() + begin.out, converted.data(), converted.size());

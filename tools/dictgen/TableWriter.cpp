@@ -18,6 +18,7 @@ struct CompiledDirection {
     std::vector<std::uint64_t> inPhrases = std::vector<std::uint64_t>(0x10000 / 64);
     std::vector<std::uint8_t> charCosts = std::vector<std::uint8_t>(0x10000);
     std::vector<std::uint8_t> nodeCost;
+    std::vector<std::uint32_t> rootBuckets;
     std::vector<std::uint32_t> astralKeys, astralForms;
     std::vector<std::uint64_t> pairBits = std::vector<std::uint64_t>(nls::detail::kPairFilterSlots / 32);
     std::vector<std::uint32_t> nodeEdges, nodePhrase, edgeTargets;
@@ -121,6 +122,13 @@ CompiledDirection compile(const DirectionModel& model)
     }
     d.nodeEdges.push_back(static_cast<std::uint32_t>(d.edgeLabels.size()));
 
+    // The root's edges are its first ones, sorted by label.
+    for (std::size_t bucket = 0, e = 0; bucket <= nls::detail::kRootBuckets; ++bucket) {
+        while (e < d.nodeEdges[1] && d.edgeLabels[e] >> 4 < bucket)
+            ++e;
+        d.rootBuckets.push_back(static_cast<std::uint32_t>(e));
+    }
+
     compileContext(model.formAfter, d.afterKeys, d.afterForms);
     compileContext(model.formBefore, d.beforeKeys, d.beforeForms);
     for (const auto& [pair, form] : model.formAfter)
@@ -153,6 +161,7 @@ void writeDirection(std::ostream& out, const std::string& name, const DirectionM
     writeArray(out, "std::uint32_t", p + "AstralForms", d.astralForms);
     writeArray(out, "std::uint64_t", p + "PairBits", d.pairBits);
     writeArray(out, "std::uint32_t", p + "NodeEdges", d.nodeEdges);
+    writeArray(out, "std::uint32_t", p + "RootBuckets", d.rootBuckets);
     writeArray(out, "std::uint8_t", p + "NodeCost", d.nodeCost);
     writeArray(out, "std::uint32_t", p + "NodePhrase", d.nodePhrase);
     writeArray(out, "std::uint16_t", p + "EdgeLabels", d.edgeLabels);
@@ -164,7 +173,7 @@ void writeDirection(std::ostream& out, const std::string& name, const DirectionM
     writeArray(out, "std::uint16_t", p + "BeforeForms", d.beforeForms);
     out << "} // namespace\n\nconst ScriptTable k" << name << " = {" << p << "Defaults, " << p << "Ambiguous, " << p << "InPhrases, " << p << "CharCosts, "
         << p << "AstralKeys, " << p << "AstralForms, " << d.astralKeys.size() << ", " << p << "PairBits, "
-        << p << "NodeEdges, " << p << "NodeCost, " << p << "NodePhrase, " << p << "EdgeLabels, " << p << "EdgeTargets, " << p
+        << p << "NodeEdges, " << p << "RootBuckets, " << p << "NodeCost, " << p << "NodePhrase, " << p << "EdgeLabels, " << p << "EdgeTargets, " << p
         << "PhraseForms, " << p << "AfterKeys, " << p << "AfterForms, " << d.afterKeys.size() << ", " << p
         << "BeforeKeys, " << p << "BeforeForms, " << d.beforeKeys.size() << "};\n\nnamespace {\n";
 }

@@ -80,6 +80,16 @@ char32_t formBetween(const ScriptTable& t, std::u32string_view run, std::size_t 
     return fromBefore != 0 ? fromBefore : fromAfter != 0 ? fromAfter : t.defaults[c];
 }
 
+// The root has an edge for every first character of a word; its buckets
+// leave a handful to scan.
+std::uint32_t rootChild(const ScriptTable& t, char32_t label)
+{
+    for (std::uint32_t e = t.rootBuckets[label >> 4], end = t.rootBuckets[(label >> 4) + 1]; e < end; ++e)
+        if (t.edgeLabels[e] == label)
+            return t.edgeTargets[e];
+    return 0;
+}
+
 struct Step {
     std::uint32_t cost;
     std::uint32_t segments;
@@ -105,7 +115,7 @@ void segmentRun(const ScriptTable& t, std::u32string_view run, char32_t* out)
                 b = candidate;
         };
         relax(1, t.charCosts[run[s]], 0);
-        std::uint32_t node = child(t, 0, run[s]);
+        std::uint32_t node = rootChild(t, run[s]);
         for (std::size_t length = 2; node != 0 && s + length <= m; ++length) {
             node = child(t, node, run[s + length - 1]);
             if (node != 0 && t.nodeCost[node] != 0)

@@ -24,6 +24,9 @@ struct ScriptTable {
     // the word ending at node k costs the segmentation, or 0 for no word.
     // nodePhrase[k] is 1 + the offset of a phrase's form in phraseForms, or 0.
     const std::uint32_t* nodeEdges;
+    // [kRootBuckets + 1]: the root's edges whose labels share label >> 4 are
+    // [rootBuckets[label >> 4], rootBuckets[(label >> 4) + 1]).
+    const std::uint32_t* rootBuckets;
     const std::uint8_t* nodeCost;
     const std::uint32_t* nodePhrase;
     const std::uint16_t* edgeLabels;
@@ -39,6 +42,7 @@ struct ScriptTable {
     std::size_t beforeCount;
 };
 
+inline constexpr std::size_t kRootBuckets = 0x10000 >> 4;
 inline constexpr unsigned kPairFilterLog2 = 21;
 inline constexpr std::size_t kPairFilterSlots = std::size_t{1} << kPairFilterLog2;
 inline constexpr unsigned kInPhrase = 1;
