@@ -18,7 +18,7 @@ struct DecodedCharacter {
 // Reads the character that starts at in[i], i < size. Each maximal
 // ill-formed subsequence (as Unicode defines it, so counts match other
 // decoders) is one U+FFFD.
-inline DecodedCharacter decodeAt(const unsigned char* in, std::size_t size, std::size_t i)
+[[gnu::always_inline]] inline DecodedCharacter decodeAt(const unsigned char* in, std::size_t size, std::size_t i)
 {
     const auto continues = [&](std::size_t at) { return at < size && (in[at] & 0xC0) == 0x80; };
     const unsigned char lead = in[i];
@@ -64,7 +64,7 @@ inline bool areEightAsciiBytes(const unsigned char* bytes)
 // Writes the UTF-8 form of c at out, which has room for four bytes, and
 // returns its length. A surrogate or a value beyond U+10FFFF, which no
 // decoder here produces, is written as U+FFFD.
-inline std::size_t encodeAt(char32_t c, char* out)
+[[gnu::always_inline]] inline std::size_t encodeAt(char32_t c, char* out)
 {
     auto* next = reinterpret_cast<unsigned char*>(out);
     if (c < 0x80) {

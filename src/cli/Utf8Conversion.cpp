@@ -19,22 +19,41 @@ std::string_view Utf8Conversion::convertScript(std::string_view text, std::size_
     const nls::Script target
         = direction_ == Direction::SimplifiedToTraditional ? nls::Script::Traditional : nls::Script::Simplified;
     const CodePageCharacters& gbk = codePageCharacters(nls::CodePage::Gbk);
-    characters_.clear();
-    invalid += utf8::decode(text, characters_);
-    changed_.resize(characters_.size());
-    const std::u32string_view all(characters_);
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+
+    // The buffers only ever grow, so their memory is neither allocated nor
+    // cleared again for each piece of text.
+    if (characters_.size() < size) {
+        characters_.resize(size);
+        changed_.resize(size);
+    }
+    char32_t* characters = characters_.data();
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < size;) {
+        const utf8::DecodedCharacter decoded = utf8::decodeAt(in, size, i);
+        characters[count++] = decoded.character;
+        invalid += !decoded.valid;
+        i += decoded.length;
+    }
+
+    const std::u32string_view all(characters, count);
     std::size_t runStart = 0;
-    for (std::size_t i = 0; i <= all.size(); ++i) {
-        if (i < all.size() && gbk.holds(all[i]))
+    for (std::size_t i = 0; i <= count; ++i) {
+        if (i < count && gbk.holds(all[i]))
             continue;
         nls::mapScript(target, all.substr(runStart, i - runStart), changed_.data() + runStart);
-        if (i < all.size())
+        if (i < count)
             changed_[i] = all[i];
         runStart = i + 1;
     }
-    result_.clear();
-    utf8::encode(changed_, result_);
-    return result_;
+
+    if (result_.size() < 4 * count)
+        result_.resize(4 * count);
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        length += utf8::encodeAt(changed_[i], result_.data() + length);
+    return std::string_view(result_).substr(0, length);
 }
 
 std::string_view Utf8Conversion::convert(std::string_view text, std::size_t& invalid)
