@@ -5,6 +5,7 @@
 #include "UnitFace.h"
 #include "ufrmShadowFrame.h"
 #include "widgets/FontChoice.h"
+#include "widgets/RightEdgeAnchor.h"
 #include "widgets/RoundRectRegion.h"
 #include "widgets/SystemMove.h"
 
@@ -29,6 +30,18 @@ constexpr int kMinimiseImage = 6;
 constexpr int kCloseImage = 7;
 constexpr int kImageListSize = 16;
 
+// ImageList1's pictures of the pane buttons, and their greyed copies.
+constexpr int kCopyImage = 0;
+constexpr int kCutImage = 1;
+constexpr int kPasteImage = 2;
+constexpr int kGreyCopyImage = 3;
+constexpr int kGreyCutImage = 4;
+constexpr int kGreyPasteImage = 5;
+
+// The header strips' width in the form description: their buttons keep
+// their distances to its right edge.
+constexpr int kHeaderStripWidth = 342;
+
 QMargins distancesToEdges(const QRect& child, const QSize& parentSize)
 {
     return {child.left(), child.top(), parentSize.width() - child.right() - 1, parentSize.height() - child.bottom() - 1};
@@ -37,6 +50,14 @@ QMargins distancesToEdges(const QRect& child, const QSize& parentSize)
 int distanceToRightEdge(const QWidget* child)
 {
     return child->parentWidget()->width() - child->x() - child->width();
+}
+
+// The list's own greyed copy for a disabled button, not one the style makes.
+QIcon imageListIcon(const ImageList& images, int imageIndex, int disabledIndex)
+{
+    QIcon icon(images.pixmap(imageIndex));
+    icon.addPixmap(images.pixmap(disabledIndex), QIcon::Disabled);
+    return icon;
 }
 
 } // namespace
@@ -76,9 +97,41 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
     connect(ui.BtnSysClose, &BitmapButton::clicked, this, &TFrmTamsel::BtnSysCloseClick);
     connect(ui.PM_Close, &QAction::triggered, this, &TFrmTamsel::BtnSysCloseClick);
     connect(ui.Image2, &KeyedImage::clicked, this, &TFrmTamsel::Image2Click);
+    setUpPaneButtons();
 
     FormCreate();
     centreOnScreen();
+
+    // The panes' windows are created now, before the form is first shown.
+    ui.MemoO->reportClipboardChange();
+    ui.MemoD->reportClipboardChange();
+}
+
+void TFrmTamsel::setUpPaneButtons()
+{
+    const struct {
+        GradientToolButton* button;
+        int imageIndex;
+        int disabledIndex;
+        void (TFrmTamsel::*onClick)();
+    } buttons[] = {
+        {ui.BtnCopyO, kCopyImage, kGreyCopyImage, &TFrmTamsel::BtnCopyOClick},
+        {ui.BtnCutO, kCutImage, kGreyCutImage, &TFrmTamsel::BtnCutOClick},
+        {ui.BtnPasteO, kPasteImage, kGreyPasteImage, &TFrmTamsel::BtnPasteOClick},
+        {ui.BtnCopyD, kCopyImage, kGreyCopyImage, &TFrmTamsel::BtnCopyDClick},
+        {ui.BtnCutD, kCutImage, kGreyCutImage, &TFrmTamsel::BtnCutDClick},
+    };
+    for (const auto& [button, imageIndex, disabledIndex, onClick] : buttons) {
+        button->setIconSize(QSize(kImageListSize, kImageListSize));
+        button->setIcon(imageListIcon(ImageList1, imageIndex, disabledIndex));
+        new RightEdgeAnchor(button, kHeaderStripWidth - button->x() - button->width());
+        connect(button, &QToolButton::clicked, this, onClick);
+    }
+
+    connect(ui.MemoO, &TextPane::OnClipboardChange, this, &TFrmTamsel::MemoOClipboardChange);
+    connect(ui.MemoD, &TextPane::OnClipboardChange, this, &TFrmTamsel::MemoDClipboardChange);
+    connect(ui.MemoO, &TextPane::OnKeyDown, this, &TFrmTamsel::MemoOKeyDown);
+    connect(ui.MemoD, &TextPane::OnKeyDown, this, &TFrmTamsel::MemoOKeyDown);
 }
 
 void TFrmTamsel::FormCreate()
@@ -185,6 +238,54 @@ void TFrmTamsel::BtnDoClick()
     } catch (const std::bad_alloc&) {
         QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), QStringLiteral("Out of memory."));
     }
+}
+
+// The buttons act on their own pane wherever the focus is, and leave it there.
+void TFrmTamsel::BtnCopyOClick()
+{
+    ui.MemoO->copy();
+}
+
+void TFrmTamsel::BtnCutOClick()
+{
+    ui.MemoO->cut();
+}
+
+void TFrmTamsel::BtnPasteOClick()
+{
+    ui.MemoO->paste();
+}
+
+void TFrmTamsel::BtnCopyDClick()
+{
+    ui.MemoD->copy();
+}
+
+void TFrmTamsel::BtnCutDClick()
+{
+    ui.MemoD->cut();
+}
+
+void TFrmTamsel::MemoOClipboardChange(TextPane*, bool HasSelection, bool HasText)
+{
+    ui.BtnPasteO->setEnabled(HasText);
+    ui.BtnCopyO->setEnabled(HasSelection);
+    ui.BtnCutO->setEnabled(HasSelection);
+}
+
+// The result pane has no paste button.
+void TFrmTamsel::MemoDClipboardChange(TextPane*, bool HasSelection, bool)
+{
+    ui.BtnCopyD->setEnabled(HasSelection);
+    ui.BtnCutD->setEnabled(HasSelection);
+}
+
+// Ctrl+A selects all, whatever else is held; the pane then goes on to handle
+// the key in its own way.
+void TFrmTamsel::MemoOKeyDown(TextPane* Sender, int Key, Qt::KeyboardModifiers Shift)
+{
+    if (Shift.testFlag(Qt::ControlModifier) && Key == Qt::Key_A)
+        Sender->selectAll();
 }
 
 // A form destroyed without being closed releases its shadow too.

@@ -38,12 +38,21 @@ protected:
 
 private slots:
     void BtnDoClick();
+    void BtnCopyOClick();
+    void BtnCutOClick();
+    void BtnPasteOClick();
+    void BtnCopyDClick();
+    void BtnCutDClick();
+    void MemoOClipboardChange(TextPane* Sender, bool HasSelection, bool HasText);
+    void MemoDClipboardChange(TextPane* Sender, bool HasSelection, bool HasText);
+    void MemoOKeyDown(TextPane* Sender, int Key, Qt::KeyboardModifiers Shift);
     void BtnSysMinClick();
     void BtnSysCloseClick();
     void Image2Click();
 
 private:
     void FormCreate();
+    void setUpPaneButtons();
     void BuildSkin();
     static void DrawSkinFrame(QImage& canvas, const QImage& skin, int W, int H);
     void centreOnScreen();

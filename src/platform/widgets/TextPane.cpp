@@ -1,5 +1,9 @@
 #include "widgets/TextPane.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QPalette>
 #include <QTextDocument>
 
@@ -14,6 +18,8 @@ TextPane::TextPane(QWidget* parent)
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
     setPalette(colours);
+
+    connect(this, &QPlainTextEdit::textChanged, this, &TextPane::reportIfTextChanged);
 }
 
 QString TextPane::wholeText() const
@@ -30,4 +36,41 @@ void TextPane::setWholeText(const QString& text)
     if (text == wholeText())
         return;
     setPlainText(text);
+}
+
+void TextPane::reportClipboardChange()
+{
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    emit OnClipboardChange(this, textCursor().hasSelection(), clipboard && clipboard->hasText());
+}
+
+void TextPane::reportIfTextChanged()
+{
+    QString text = document()->toRawText();
+    if (text == m_reportedText)
+        return;
+    m_reportedText = std::move(text);
+    reportClipboardChange();
+}
+
+void TextPane::keyPressEvent(QKeyEvent* event)
+{
+    emit OnKeyDown(this, event->key(), event->modifiers());
+    reportClipboardChange();
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextPane::keyReleaseEvent(QKeyEvent* event)
+{
+    QPlainTextEdit::keyReleaseEvent(event);
+    // A held key repeats its press alone; the releases that X11 puts between
+    // the repeats are not the key going up.
+    if (!event->isAutoRepeat())
+        reportClipboardChange();
+}
+
+void TextPane::mouseReleaseEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseReleaseEvent(event);
+    reportClipboardChange();
 }

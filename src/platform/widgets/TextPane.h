@@ -6,6 +6,12 @@
 // A multi-line text pane: no wrapping (long lines scroll sideways), scroll bars
 // as needed, a selection that stays highlighted while the pane does not have
 // the focus, and Tab keys left to the window's focus chain.
+//
+// The pane reports whether it has a selection and whether the clipboard
+// offers text (OnClipboardChange) after every real change of its text, after
+// OnKeyDown at every key press before it acts on the key, at every key release
+// and after every mouse-button release; its owner adds one report when the
+// pane is created. It does not watch the clipboard itself.
 class TextPane : public QPlainTextEdit {
     Q_OBJECT
 
@@ -20,4 +26,23 @@ public:
     // nothing selected. Text equal to the current one changes nothing at all:
     // caret, selection, scroll position and undo history stay as they are.
     void setWholeText(const QString& text);
+
+    // Raises OnClipboardChange with the state of this moment.
+    void reportClipboardChange();
+
+signals:
+    void OnClipboardChange(TextPane* Sender, bool HasSelection, bool HasText);
+    void OnKeyDown(TextPane* Sender, int Key, Qt::KeyboardModifiers Shift);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void reportIfTextChanged();
+
+    // The text at the last report of a change: the document also announces
+    // rewrites that leave the text as it was.
+    QString m_reportedText;
 };
