@@ -6,29 +6,8 @@
 # Run it through xvfb-run:  xvfb-run -a caption_window.sh path/to/tamsel
 set -euo pipefail
 program=$1
-pids=()
-cleanup() {
-  kill "${pids[@]}" 2>/dev/null || true
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-# Waits up to 20 seconds for a command to succeed.
-await() {
-  for _ in $(seq 100); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.2
-  done
-  echo "gave up waiting for: $*" >&2
-  return 1
-}
-
-openbox >/dev/null 2>&1 & pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-await wm_running
-
-failures=0
-fail() { echo "$*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/window_session.sh"
+start_openbox
 
 # Starts the program and sets $tamsel (its process) and $window.
 start() {

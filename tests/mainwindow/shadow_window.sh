@@ -6,32 +6,10 @@
 # Run it through xvfb-run:  xvfb-run -a shadow_window.sh path/to/tamsel
 set -euo pipefail
 program=$1
-shot=$(mktemp --suffix=.png)
-clicks=$(mktemp)
-pids=()
-cleanup() {
-  kill "${pids[@]}" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -f "$shot" "$clicks"
-}
-trap cleanup EXIT
-
-# Waits up to 20 seconds for a command to succeed.
-await() {
-  for _ in $(seq 100); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.2
-  done
-  echo "gave up waiting for: $*" >&2
-  return 1
-}
-
-failures=0
-fail() { echo "$*" >&2; failures=$((failures + 1)); }
-
-openbox >/dev/null 2>&1 & pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-await wm_running
+source "$(dirname "$0")/window_session.sh"
+temporary shot .png
+temporary clicks
+start_openbox
 
 # A window beneath the program's, at the top left, that reports its clicks.
 xev -geometry 300x300+0+0 -event button >"$clicks" 2>/dev/null & pids+=($!)

@@ -4,28 +4,9 @@
 # Run it through xvfb-run:  xvfb-run -a skin_window.sh path/to/tamsel
 set -euo pipefail
 program=$1
-shot=$(mktemp --suffix=.png)
-pids=()
-cleanup() {
-  kill "${pids[@]}" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -f "$shot"
-}
-trap cleanup EXIT
-
-# Waits up to 20 seconds for a command to succeed.
-await() {
-  for _ in $(seq 100); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.2
-  done
-  echo "gave up waiting for: $*" >&2
-  return 1
-}
-
-openbox >/dev/null 2>&1 & pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-await wm_running
+source "$(dirname "$0")/window_session.sh"
+temporary shot .png
+start_openbox
 xcompmgr >/dev/null 2>&1 & pids+=($!)
 "$program" & pids+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tamsel$' | head -n 1)
