@@ -16,8 +16,6 @@ const nls::detail::ScriptTable& scriptTable(nls::Script script)
     return script == nls::Script::Traditional ? nls::detail::kToTraditional : nls::detail::kToSimplified;
 }
 
-[[gnu::noinline]] void grow(std::string& out) { out.resize(out.size() + out.size() / 2 + 16); }
-
 struct Position {
     std::size_t in;
     std::size_t out;
@@ -37,8 +35,9 @@ std::string convertFast(const Route& route, const detail::FastTable& table, std:
     };
     const auto joined = [&](char32_t a, char32_t b) { return a != 0 && (pairBitsBmp(script, a, b) & kInPhrase); };
 
-    // Most text comes out no longer than it went in; the rest grows the string.
-    std::string out(n + 16, '\0');
+    // Room for the longest result the tables allow, and for the two bytes
+    // every character writes, so the loop never checks.
+    std::string out(table.maxGrowth * n + 16, '\0');
     std::size_t written = 0;
 
     // The last place where no phrase can join the characters on either side:
@@ -91,8 +90,11 @@ std::string convertFast(const Route& route, const detail::FastTable& table, std:
         nls::mapScript(route.script, characters, forms.data());
         converted.clear();
         nls::encode(route.to, forms, converted);
-        if (begin.out + converted.size() + 2 > out.size())
-            out.resize(begin.out + converted.size() + out.size() / 2 + 2);
+        // A stretch comes out no longer than its characters went in, but the
+        // room the loop counts on must hold whatever the stretch gave.
+        const std::size_t room = begin.out + converted.size() + table.maxGrowth * (n - end) + 16;
+        if (room > out.size())
+            out.resize(room);
         std::memcpy(out.data() + begin.out, converted.data(), converted.size());
         written = begin.out + converted.size();
         safe = {end, written};
@@ -105,8 +107,6 @@ std::string convertFast(const Route& route, const detail::FastTable& table, std:
             std::size_t j = i + 1;
             while (j < n && in[j] < 0x80)
                 ++j;
-            if (written + (j - i) + 2 > out.size())
-                out.resize(written + (j - i) + out.size() / 2 + 2);
             std::memcpy(out.data() + written, in + i, j - i);
             written += j - i;
             i = j;
@@ -123,8 +123,6 @@ std::string convertFast(const Route& route, const detail::FastTable& table, std:
                 i = convertStretch(i);
                 continue;
             }
-            if (written + 2 > out.size()) [[unlikely]]
-                grow(out);
             out[written] = static_cast<char>(e.bytes[0]);
             out[written + 1] = static_cast<char>(e.bytes[1]);
             written += e.length;
@@ -137,8 +135,6 @@ std::string convertFast(const Route& route, const detail::FastTable& table, std:
         // character no phrase holds.
         if (i + 1 == n && in[i] >= 0x80) {
             const FastEntry& e = table.lastByte[in[i] - 0x80u];
-            if (written + 2 > out.size())
-                grow(out);
             std::memcpy(out.data() + written, e.bytes, e.length);
             written += e.length;
             ++i;

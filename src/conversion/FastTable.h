@@ -20,6 +20,9 @@ struct FastEntry {
 struct FastTable {
     FastEntry lastByte[0x80];          // a byte from 0x80 with nothing after it, at byte - 0x80
     FastEntry byteThen[0x80 * 256];    // a byte from 0x80, indexed by (byte - 0x80) << 8 | next byte
+    // 1 when no character comes out longer than it went in, else 2: the
+    // result is never longer than this many times the text.
+    unsigned maxGrowth;
 };
 
 extern const FastTable kSimplifiedToTraditionalTable;

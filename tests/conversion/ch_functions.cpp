@@ -84,6 +84,11 @@ void ChFunctionsTest::convertsText_data()
     s2b("Taiwan forms", "为了群众着想，里面吃面", "為了群眾著想，裡面吃麵");
     s2b("CR LF kept", "头发\r\n发展\r\n", "頭髮\r\n發展\r\n");
 
+    // GBK's one-byte euro sign takes two bytes in BIG5: the only way a
+    // result grows longer than its text.
+    const QString euros(5000, QChar(0x20AC));
+    QTest::newRow("s2b result twice as long") << 3 << qbytes(gbk(euros)) << qbytes(big5(euros));
+
     // BIG5 has no form of these at all: one '?' each, the rest converted.
     QTest::newRow("s2b character BIG5 lacks") << 3 << qbytes(gbk(QString::fromUtf8("发〇展")))
                                               << qbytes(big5(QString::fromUtf8("發")) + "?" + big5(QString::fromUtf8("展")));

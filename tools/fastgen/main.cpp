@@ -6,6 +6,7 @@
 #include "FastTable.h"
 #include "nls/ScriptTable.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -24,7 +25,9 @@ const nls::detail::ScriptTable& scriptTable(const Route& route)
     return route.script == nls::Script::Traditional ? nls::detail::kToTraditional : nls::detail::kToSimplified;
 }
 
-void writeEntry(std::ostream& out, const Route& route, const std::string& bytes)
+// Writes the entry of the character that bytes start with; returns the
+// factor by which it grows: 1, or 2 when one byte becomes two.
+unsigned writeEntry(std::ostream& out, const Route& route, const std::string& bytes)
 {
     std::u32string chars;
     conversion::decodeForScript(route, bytes, chars);
@@ -36,10 +39,12 @@ void writeEntry(std::ostream& out, const Route& route, const std::string& bytes)
     out << "{" << unsigned(chars[0]) << "," << "{" << byte(0) << "," << byte(1) << "}," << converted.size() << ","
         << (takesTwo ? 2 : 1) << "," << hasBit(scriptTable(route).ambiguous, chars[0]) << ","
         << !hasBit(scriptTable(route).inPhrases, chars[0]) << "},";
+    return converted.size() > (takesTwo ? 2u : 1u) ? 2 : 1;
 }
 
 void writeTable(std::ostream& out, const char* name, const Route& route)
 {
+    unsigned maxGrowth = 1;
     out << "const FastTable " << name << " = {\n{";
     for (unsigned b = 0x80; b < 0x100; ++b) {
         const std::string last(1, static_cast<char>(b));
@@ -48,15 +53,15 @@ void writeTable(std::ostream& out, const char* name, const Route& route)
         // The fast path relies on this: no phrase holds a last lone byte.
         if (hasBit(scriptTable(route).inPhrases, chars.at(0)))
             throw std::runtime_error("a lone byte decodes to a character phrases hold");
-        writeEntry(out, route, last);
+        maxGrowth = std::max(maxGrowth, writeEntry(out, route, last));
     }
     out << "},\n{";
     for (unsigned b = 0x80; b < 0x100; ++b) {
         for (unsigned next = 0; next < 0x100; ++next)
-            writeEntry(out, route, std::string{static_cast<char>(b), static_cast<char>(next)});
+            maxGrowth = std::max(maxGrowth, writeEntry(out, route, std::string{static_cast<char>(b), static_cast<char>(next)}));
         out << "\n";
     }
-    out << "}};\n";
+    out << "},\n" << maxGrowth << "};\n";
 }
 
 } // namespace
