@@ -11,7 +11,7 @@ start_openbox
 
 # Starts the program and sets $tamsel (its process) and $window.
 start() {
-  "$program" & tamsel=$!
+  "$program" & tamsel=$!; pids+=("$tamsel")
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tamsel$' | head -n 1)
   await mapped_at_rest
 }
@@ -21,11 +21,14 @@ minimised() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; 
 not_minimised() { ! minimised && mapped_at_rest; }
 # drag X Y: presses the left button at window point (X, Y), moves the
 # pointer 120 right and 60 down in steps, in screen coordinates since the
-# window may move under it, and lets go.
+# window may move under it, and lets go. The window manager starts its move
+# from wherever the pointer is when the request reaches it, so the pointer
+# holds still after the press for as long as a busy machine may take.
 drag() {
   eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y
   local x=$((X + $1)) y=$((Y + $2))
   xdotool mousemove "$x" "$y" mousedown 1
+  sleep 0.5
   for step in 1 2 3 4 5 6; do
     xdotool mousemove $((x + 20 * step)) $((y + 10 * step))
     sleep 0.05
