@@ -13,17 +13,6 @@ build=build-bench
 work=$build/cli
 target_bytes=$((megabytes * 1000 * 1000))
 
-install_missing() {
-  local missing=() p
-  for p in time opencc; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
 
 # Repeats the corpus text until it holds at least target_bytes.
 make_input() {
@@ -50,7 +39,7 @@ measure() {
   rm -f "$output"
 }
 
-install_missing
+tools/install-packages time opencc
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS= \
   -DTAMSEL_BUILD_BENCH=ON -DTAMSEL_BUILD_GUI=OFF -DTAMSEL_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j2 --target tamsel-convert conversion_bench

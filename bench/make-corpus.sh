@@ -16,17 +16,6 @@ target_bytes=$((megabytes * 1000 * 1000))
 
 packages=(debian-reference-zh-cn debian-reference-zh-tw maint-guide-zh-cn maint-guide-zh-tw manpages-zh fortunes-zh)
 
-install_missing() {
-  local missing=() p
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
 
 # Plain text of one script's sources, in a fixed order.
 sources() {
@@ -71,7 +60,7 @@ repeat_to_size() {
   echo "$file: $(stat -c %s "$file") bytes, $copies copies of $size bytes of prose"
 }
 
-install_missing
+"$(dirname "$0")/../tools/install-packages" "${packages[@]}"
 mkdir -p "$out"
 sources zh-cn zh_CN | prose >"$out/simplified.once.txt"
 sources zh-tw zh_TW | prose >"$out/traditional.once.txt"
