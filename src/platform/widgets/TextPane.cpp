@@ -1,5 +1,7 @@
 #include "widgets/TextPane.h"
 
+#include "widgets/ClipboardWatch.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -40,8 +42,7 @@ void TextPane::setWholeText(const QString& text)
 
 void TextPane::reportClipboardChange()
 {
-    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    emit OnClipboardChange(this, textCursor().hasSelection(), clipboard && clipboard->hasText());
+    emit OnClipboardChange(this, textCursor().hasSelection(), ClipboardWatch::instance().hasText());
 }
 
 void TextPane::reportIfTextChanged()
@@ -73,4 +74,28 @@ void TextPane::mouseReleaseEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mouseReleaseEvent(event);
     reportClipboardChange();
+}
+
+namespace {
+
+bool fromClipboard(const QMimeData* source)
+{
+    return source == QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+}
+
+} // namespace
+
+// Asking the clipboard's data for its formats would wait on its owner.
+bool TextPane::canInsertFromMimeData(const QMimeData* source) const
+{
+    if (fromClipboard(source))
+        return ClipboardWatch::instance().hasText();
+    return QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void TextPane::insertFromMimeData(const QMimeData* source)
+{
+    if (fromClipboard(source) && !ClipboardWatch::instance().hasText())
+        return;
+    QPlainTextEdit::insertFromMimeData(source);
 }

@@ -11,7 +11,8 @@
 // offers text (OnClipboardChange) after every real change of its text, after
 // OnKeyDown at every key press before it acts on the key, at every key release
 // and after every mouse-button release; its owner adds one report when the
-// pane is created. It does not watch the clipboard itself.
+// pane is created. What the clipboard offers comes from ClipboardWatch, so
+// neither a report nor a paste waits on the program that owns the clipboard.
 class TextPane : public QPlainTextEdit {
     Q_OBJECT
 
@@ -38,6 +39,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void reportIfTextChanged();
