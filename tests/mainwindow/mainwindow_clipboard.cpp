@@ -3,6 +3,8 @@
 #include "PaneFormUnderTest.h"
 
 #include <QClipboard>
+#include <QKeySequence>
+#include <QMimeData>
 #include <QTextCursor>
 
 #include <memory>
@@ -257,6 +259,38 @@ private slots:
 
         QCOMPARE(target->wholeText(), textAfter);
         QCOMPARE(target->textCursor().selectedText(), selectedAfter);
+    }
+
+    void textLeavesAPaneAsItStands_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("copy button") << "MemoD" << "BtnCopyD" << QKeySequence();
+        QTest::newRow("cut button") << "MemoO" << "BtnCutO" << QKeySequence();
+        QTest::newRow("Ctrl+C") << "MemoD" << "" << QKeySequence(QKeySequence::Copy);
+        QTest::newRow("Ctrl+X") << "MemoO" << "" << QKeySequence(QKeySequence::Cut);
+    }
+
+    // No-break spaces, tabs and line ends, and the characters beside them.
+    void textLeavesAPaneAsItStands()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, button);
+        QFETCH(QKeySequence, keys);
+        const QString text = QStringLiteral("第\u00A01\u00A0章\t价格 100\u00A0元\n\u00A0 \u00A0缩进\n\U0002000B");
+        TextPane* target = pane(name);
+        target->setPlainText(text);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+
+        if (button.isEmpty())
+            QTest::keySequence(target, keys);
+        else
+            QTest::mouseClick(t->button(qPrintable(button)), Qt::LeftButton);
+
+        QCOMPARE(clipboardText(), text);
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
     }
 
     void copyButtonCopiesWhileTheFocusIsOnTheDirectionList_data()

@@ -24,13 +24,21 @@ TextPane::TextPane(QWidget* parent)
     connect(this, &QPlainTextEdit::textChanged, this, &TextPane::reportIfTextChanged);
 }
 
+namespace {
+
+// Qt's plain-text forms would also turn no-break spaces into spaces; only the
+// block separators must change.
+QString withLineFeeds(QString documentText)
+{
+    documentText.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return documentText;
+}
+
+} // namespace
+
 QString TextPane::wholeText() const
 {
-    // toPlainText() would also turn no-break spaces into spaces; only the
-    // block separators must change.
-    QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return text;
+    return withLineFeeds(document()->toRawText());
 }
 
 void TextPane::setWholeText(const QString& text)
@@ -84,6 +92,14 @@ bool fromClipboard(const QMimeData* source)
 }
 
 } // namespace
+
+// Copy, cut and drag: the text exactly as it stands in the pane.
+QMimeData* TextPane::createMimeDataFromSelection() const
+{
+    auto* data = new QMimeData;
+    data->setText(withLineFeeds(textCursor().selectedText()));
+    return data;
+}
 
 // Asking the clipboard's data for its formats would wait on its owner.
 bool TextPane::canInsertFromMimeData(const QMimeData* source) const
