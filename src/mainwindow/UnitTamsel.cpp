@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -91,6 +92,7 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
     ui.PM_Close->setIcon(ImageList1.pixmap(kCloseImage));
 
     connect(ui.BtnDo, &QPushButton::clicked, this, &TFrmTamsel::BtnDoClick);
+    ui.BtnDo->installEventFilter(this);
     ui.LabelTitle->installEventFilter(this);
     connect(ui.BtnSysMin, &BitmapButton::clicked, this, &TFrmTamsel::BtnSysMinClick);
     connect(ui.PM_MinSize, &QAction::triggered, this, &TFrmTamsel::BtnSysMinClick);
@@ -201,6 +203,14 @@ bool TFrmTamsel::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui.LabelTitle && press) {
         LabelTitleMouseDown(static_cast<QMouseEvent*>(event));
         return true;
+    }
+    // Return and Enter press the focused convert button, as Space does.
+    if (watched == ui.BtnDo && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ui.BtnDo->click();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
