@@ -79,6 +79,8 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
     // their own; every other control takes the form's.
     const int splitterWidth = ui.RzSplitter1->width();
     ui.RzSplitter1->setSizes({kSourcePaneWidth, splitterWidth - ui.RzSplitter1->handleWidth() - kSourcePaneWidth});
+    // A pane dragged to an edge would vanish with its buttons.
+    ui.RzSplitter1->setChildrenCollapsible(false);
     setFont(FontChoice::windowsFont(QStringLiteral("Tahoma"), 11));
     const QFont headerFont = FontChoice::windowsFont(QStringLiteral("宋体"), 12, true);
     ui.RzPanel1->setFont(headerFont);

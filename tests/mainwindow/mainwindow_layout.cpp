@@ -66,6 +66,28 @@ private slots:
             QCOMPARE(pane->height(), 352);
     }
 
+    void draggingTheBarToAnEdgeCollapsesNoPane_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::newRow("to the left edge") << -700;
+        QTest::newRow("to the right edge") << 700;
+    }
+
+    void draggingTheBarToAnEdgeCollapsesNoPane()
+    {
+        QFETCH(int, offset);
+        QSplitterHandle* bar = t->RzSplitter1->handle(1);
+        const QPoint grip = bar->rect().center();
+        sendMouse(bar, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+        sendMouse(bar, QEvent::MouseMove, grip + QPoint(offset, 0), Qt::LeftButton);
+        sendMouse(bar, QEvent::MouseButtonRelease, grip + QPoint(offset, 0), Qt::NoButton);
+
+        for (const QList<int> sizes = t->RzSplitter1->sizes(); int size : sizes)
+            QVERIFY2(size > 0, qPrintable(QStringLiteral("pane widths %1, %2").arg(sizes[0]).arg(sizes[1])));
+        QVERIFY(t->MemoO->isVisible() && t->MemoO->width() > 0);
+        QVERIFY(t->MemoD->isVisible() && t->MemoD->width() > 0);
+    }
+
     void splitterFollowsTheFormsEdgesAndTheSourcePaneKeepsItsWidth()
     {
         t->form.resize(813, 536);
