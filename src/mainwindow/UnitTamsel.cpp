@@ -218,10 +218,11 @@ bool TFrmTamsel::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Any button, with any modifiers, anywhere on the strip that no other
-// control covers: the window manager's move, as for a drag on a caption.
+// control covers: a move, as for a drag on a caption, until that button
+// comes up.
 void TFrmTamsel::LabelTitleMouseDown(QMouseEvent* event)
 {
-    FTitleMove->start(ui.LabelTitle, event->globalPosition().toPoint());
+    FTitleMove->start(ui.LabelTitle, event->button(), event->globalPosition().toPoint());
 }
 
 void TFrmTamsel::BtnSysMinClick()
