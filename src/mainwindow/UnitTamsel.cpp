@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <new>
 
@@ -69,6 +70,7 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
     , FTitleMove(new SystemMove(this))
 {
     ui.setupUi(this);
+    FDesignSize = size();
     FSplitterMargins = distancesToEdges(ui.RzSplitter1->geometry(), size());
     FTitleRightMargin = distanceToRightEdge(ui.LabelTitle);
     FSysMinRightMargin = distanceToRightEdge(ui.BtnSysMin);
@@ -309,6 +311,11 @@ TFrmTamsel::~TFrmTamsel()
 
 void TFrmTamsel::showEvent(QShowEvent* event)
 {
+    // The skin and the shape are made for one size, so the window manager
+    // learns that the window has no other: with equal least and greatest
+    // sizes it neither resizes nor maximises it.
+    windowHandle()->setMinimumSize(FDesignSize);
+    windowHandle()->setMaximumSize(FDesignSize);
     WMShowWindow(true);
     QWidget::showEvent(event);
 }
