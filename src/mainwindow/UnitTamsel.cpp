@@ -1,5 +1,6 @@
 #include "UnitTamsel.h"
 
+#include "OutOfMemory.h"
 #include "PaneConversion.h"
 #include "SkinFrame.h"
 #include "UnitFace.h"
@@ -10,9 +11,8 @@
 #include "widgets/SystemMove.h"
 
 #include <QGuiApplication>
-#include <QMenu>
-#include <QMessageBox>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
@@ -248,11 +248,13 @@ void TFrmTamsel::BtnDoClick()
     const int index = ui.RzComboBox1->currentIndex();
     if (index < 0 || index > int(ConversionDirection::SimplifiedToBig5))
         return;
+    // The box shows only once the failed conversion has let go of all it held.
     try {
         ui.MemoD->setWholeText(convertPaneText(ConversionDirection(index), ui.MemoO->wholeText()));
+        return;
     } catch (const std::bad_alloc&) {
-        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), QStringLiteral("Out of memory."));
     }
+    showOutOfMemory(this);
 }
 
 // The buttons act on their own pane wherever the focus is, and leave it there.
