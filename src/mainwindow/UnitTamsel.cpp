@@ -62,6 +62,19 @@ QIcon imageListIcon(const ImageList& images, int imageIndex, int disabledIndex)
     return icon;
 }
 
+// The picture at the screen's scale, each of its pixels a block of screen
+// pixels: pixel art stays sharp, and the key colour outside the rounded
+// corners never blends into the pixels the window's shape keeps.
+QPixmap sharpPixmap(const QImage& picture, qreal scale)
+{
+    if (scale == 1)
+        return QPixmap::fromImage(picture);
+    QImage scaled = picture.scaled((QSizeF(picture.size()) * scale).toSize(), Qt::IgnoreAspectRatio,
+                                   Qt::FastTransformation);
+    scaled.setDevicePixelRatio(scale);
+    return QPixmap::fromImage(scaled);
+}
+
 } // namespace
 
 TFrmTamsel::TFrmTamsel(QWidget* parent)
@@ -171,7 +184,7 @@ void TFrmTamsel::BuildSkin()
     picture.fill(Qt::white);
     // One column narrower than the client area: the last column stays white.
     DrawSkinFrame(picture, FrmFace->ImageFace, width() - 1, height());
-    ui.FS->setPixmap(QPixmap::fromImage(picture));
+    ui.FS->setPixmap(sharpPixmap(picture, devicePixelRatioF()));
 
     // Left and top move in by one pixel; right and bottom stay.
     const QRect bounds = ui.FS->geometry();
