@@ -1,8 +1,7 @@
 #include "OutOfMemory.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
-
-#include <new>
 
 void showOutOfMemory(QWidget* parent)
 {
@@ -12,19 +11,4 @@ void showOutOfMemory(QWidget* parent)
     showing = true;
     QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(), QStringLiteral("Out of memory."));
     showing = false;
-}
-
-TamselApplication::TamselApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
-{
-}
-
-bool TamselApplication::notify(QObject* receiver, QEvent* event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::bad_alloc&) {
-        showOutOfMemory(QApplication::activeWindow());
-        return false;
-    }
 }

@@ -1,4 +1,4 @@
-#include "OutOfMemory.h"
+#include "TamselApplication.h"
 #include "UnitTamsel.h"
 
 #include <QIcon>

@@ -2,7 +2,7 @@
 // and the result pane keeps its text. Running out while handling any other
 // event: one box however often it fails, and the program goes on.
 #include "FormUnderTest.h"
-#include "OutOfMemory.h"
+#include "TamselApplication.h"
 
 #include <QApplication>
 #include <QMessageBox>
