@@ -162,6 +162,11 @@ void TFrmTamsel::FormCreate()
     setFont(formFont);
 
     ui.Label2->setCaption(QStringLiteral("Version " TAMSEL_VERSION));
+    // The addresses are the build's options.
+    ui.RzURLLabel1->setCaption(QStringLiteral("Homepage: " TAMSEL_HOMEPAGE));
+    ui.RzURLLabel1->setUrl(QStringLiteral(TAMSEL_HOMEPAGE));
+    ui.RzURLLabel2->setCaption(QStringLiteral("Email: " TAMSEL_MAIL));
+    ui.RzURLLabel2->setUrl(QStringLiteral("mailto:" TAMSEL_MAIL));
 
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tamsel"));
     setWindowTitle(QGuiApplication::applicationDisplayName());
