@@ -266,9 +266,11 @@ void TFrmTamsel::BtnDoClick()
     const int index = ui.RzComboBox1->currentIndex();
     if (index < 0 || index > int(ConversionDirection::SimplifiedToBig5))
         return;
-    // The box shows only once the failed conversion has let go of all it held.
+    // The source's copy goes before the result comes in, and the box shows
+    // only once the failed conversion has let go of all it held.
     try {
-        ui.MemoD->setWholeText(convertPaneText(ConversionDirection(index), ui.MemoO->wholeText()));
+        const QString result = convertPaneText(ConversionDirection(index), ui.MemoO->wholeText());
+        ui.MemoD->setWholeText(result);
         return;
     } catch (const std::bad_alloc&) {
     }

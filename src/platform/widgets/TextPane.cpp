@@ -1,16 +1,19 @@
 #include "widgets/TextPane.h"
 
 #include "widgets/ClipboardWatch.h"
+#include "widgets/TextChangeWatch.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPalette>
+#include <QTextBlock>
 #include <QTextDocument>
 
 TextPane::TextPane(QWidget* parent)
     : QPlainTextEdit(parent)
+    , m_changes(new TextChangeWatch(document()))
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     // Tab moves on to the next control, as everywhere else in the window.
@@ -43,9 +46,22 @@ QString TextPane::wholeText() const
 
 void TextPane::setWholeText(const QString& text)
 {
-    if (text == wholeText())
+    if (holdsText(text))
         return;
     setPlainText(text);
+}
+
+// Line by line, without a copy of the whole text.
+bool TextPane::holdsText(QStringView text) const
+{
+    qsizetype lineStart = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const qsizetype lineEnd = block.next().isValid() ? text.indexOf(QLatin1Char('\n'), lineStart) : text.size();
+        if (lineEnd < 0 || block.text() != text.sliced(lineStart, lineEnd - lineStart))
+            return false;
+        lineStart = lineEnd + 1;
+    }
+    return true;
 }
 
 void TextPane::reportClipboardChange()
@@ -55,11 +71,8 @@ void TextPane::reportClipboardChange()
 
 void TextPane::reportIfTextChanged()
 {
-    QString text = document()->toRawText();
-    if (text == m_reportedText)
-        return;
-    m_reportedText = std::move(text);
-    reportClipboardChange();
+    if (m_changes->takeChange())
+        reportClipboardChange();
 }
 
 void TextPane::keyPressEvent(QKeyEvent* event)
@@ -109,9 +122,18 @@ bool TextPane::canInsertFromMimeData(const QMimeData* source) const
     return QPlainTextEdit::canInsertFromMimeData(source);
 }
 
+// Text goes straight into the document: Qt's way builds a whole second
+// document from it first.
 void TextPane::insertFromMimeData(const QMimeData* source)
 {
     if (fromClipboard(source) && !ClipboardWatch::instance().hasText())
         return;
-    QPlainTextEdit::insertFromMimeData(source);
+    if (isReadOnly() || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.insertText(source->text());
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }

@@ -2,6 +2,9 @@
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <QStringView>
+
+class TextChangeWatch;
 
 // A multi-line text pane: no wrapping (long lines scroll sideways), scroll bars
 // as needed, a selection that stays highlighted while the pane does not have
@@ -45,8 +48,8 @@ protected:
 
 private:
     void reportIfTextChanged();
+    bool holdsText(QStringView text) const;
 
-    // The text at the last report of a change: the document also announces
-    // rewrites that leave the text as it was.
-    QString m_reportedText;
+    // The document also announces rewrites that leave the text as it was.
+    TextChangeWatch* m_changes;
 };
