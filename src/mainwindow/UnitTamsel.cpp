@@ -5,6 +5,7 @@
 #include "SkinFrame.h"
 #include "UnitFace.h"
 #include "ufrmShadowFrame.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/FontChoice.h"
 #include "widgets/RightEdgeAnchor.h"
 #include "widgets/RoundRectRegion.h"
@@ -269,6 +270,7 @@ void TFrmTamsel::BtnDoClick()
     // The source's copy goes before the result comes in, and the box shows
     // only once the failed conversion has let go of all it held.
     try {
+        const BusyCursor busy(ui.MemoO->document()->characterCount());
         const QString result = convertPaneText(ConversionDirection(index), ui.MemoO->wholeText());
         ui.MemoD->setWholeText(result);
         return;

@@ -2,12 +2,15 @@
 // paste, a stale paste button, conversions, and Ctrl+A.
 #include "PaneFormUnderTest.h"
 
+#include "widgets/BusyCursor.h"
+
 #include <QClipboard>
 #include <QKeySequence>
 #include <QMimeData>
 #include <QTextCursor>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -291,6 +294,45 @@ private slots:
 
         QCOMPARE(clipboardText(), text);
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
+    }
+
+    void busyPointerWhileALargeConversionOrPasteRuns_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<bool>("busy");
+        const int large = int(BusyCursor::kNoticeableCharacters);
+        QTest::newRow("large conversion") << "BtnDo" << "MemoD" << large << true;
+        QTest::newRow("small conversion") << "BtnDo" << "MemoD" << 1000 << false;
+        QTest::newRow("large paste") << "BtnPasteO" << "MemoO" << large << true;
+        QTest::newRow("small paste") << "BtnPasteO" << "MemoO" << 1000 << false;
+    }
+
+    // The pointer as the pane's text changes, in the middle of the work.
+    void busyPointerWhileALargeConversionOrPasteRuns()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        QFETCH(int, characters);
+        QFETCH(bool, busy);
+        const QString text = QStringLiteral("发展").repeated(characters / 2);
+        t->MemoO->setPlainText(text);
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(t->MemoO->viewport(), Qt::LeftButton);
+        std::optional<bool> busyWhileWorking;
+        connect(pane(name), &QPlainTextEdit::textChanged, this, [&] {
+            const QCursor* pointer = QGuiApplication::overrideCursor();
+            busyWhileWorking = pointer && pointer->shape() == Qt::WaitCursor;
+        });
+
+        if (button == QLatin1String("BtnDo"))
+            t->convert(0);
+        else
+            QTest::mouseClick(t->BtnPasteO, Qt::LeftButton);
+
+        QCOMPARE(busyWhileWorking, std::optional<bool>(busy));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void copyButtonCopiesWhileTheFocusIsOnTheDirectionList_data()

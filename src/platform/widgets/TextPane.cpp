@@ -1,5 +1,6 @@
 #include "widgets/TextPane.h"
 
+#include "widgets/BusyCursor.h"
 #include "widgets/ClipboardWatch.h"
 #include "widgets/TextChangeWatch.h"
 
@@ -132,8 +133,10 @@ void TextPane::insertFromMimeData(const QMimeData* source)
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
+    const QString text = source->text();
+    const BusyCursor busy(text.size());
     QTextCursor cursor = textCursor();
-    cursor.insertText(source->text());
+    cursor.insertText(text);
     setTextCursor(cursor);
     ensureCursorVisible();
 }
