@@ -1,4 +1,4 @@
-// A small clipboard program for the window tests:
+// A small clipboard program for the window tests and the screenshot script:
 //   clipboard_tool own TEXT   takes the clipboard with TEXT, prints "ready" and
 //                             keeps it until ended;
 //   clipboard_tool print      prints the clipboard's text, as UTF-8.
