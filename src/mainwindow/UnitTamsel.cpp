@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -76,6 +77,16 @@ QPixmap sharpPixmap(const QImage& picture, qreal scale)
     return QPixmap::fromImage(scaled);
 }
 
+// The width a header strip needs for its caption and, at its right end, its
+// buttons, as the form description places them.
+int headerContentWidth(const GradientHeaderStrip* header)
+{
+    int buttonsLeft = kHeaderStripWidth;
+    for (const QWidget* button : header->findChildren<GradientToolButton*>())
+        buttonsLeft = std::min(buttonsLeft, button->x());
+    return header->fontMetrics().horizontalAdvance(header->text()) + kHeaderStripWidth - buttonsLeft;
+}
+
 } // namespace
 
 TFrmTamsel::TFrmTamsel(QWidget* parent)
@@ -95,12 +106,15 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
     // their own; every other control takes the form's.
     const int splitterWidth = ui.RzSplitter1->width();
     ui.RzSplitter1->setSizes({kSourcePaneWidth, splitterWidth - ui.RzSplitter1->handleWidth() - kSourcePaneWidth});
-    // A pane dragged to an edge would vanish with its buttons.
-    ui.RzSplitter1->setChildrenCollapsible(false);
     setFont(FontChoice::windowsFont(QStringLiteral("Tahoma"), 11));
     const QFont headerFont = FontChoice::windowsFont(QStringLiteral("宋体"), 12, true);
     ui.RzPanel1->setFont(headerFont);
     ui.RzPanel2->setFont(headerFont);
+    // A pane dragged to an edge would vanish with its buttons, and one
+    // narrower than its header's caption and buttons would stack them.
+    ui.RzSplitter1->setChildrenCollapsible(false);
+    for (GradientHeaderStrip* header : {ui.RzPanel1, ui.RzPanel2})
+        header->parentWidget()->setMinimumWidth(headerContentWidth(header));
     const QFont linkFont = FontChoice::windowsFont(QStringLiteral("Tahoma"), 11);
     ui.RzURLLabel1->setFont(linkFont);
     ui.RzURLLabel2->setFont(linkFont);

@@ -1,6 +1,8 @@
 // The splitter and the anchoring of the conversion area.
 #include "FormUnderTest.h"
 
+#include "widgets/GradientToolButton.h"
+
 #include <QMouseEvent>
 #include <QSplitterHandle>
 
@@ -86,6 +88,12 @@ private slots:
             QVERIFY2(size > 0, qPrintable(QStringLiteral("pane widths %1, %2").arg(sizes[0]).arg(sizes[1])));
         QVERIFY(t->MemoO->isVisible() && t->MemoO->width() > 0);
         QVERIFY(t->MemoD->isVisible() && t->MemoD->width() > 0);
+        // Each header keeps its caption clear of its buttons.
+        for (GradientHeaderStrip* header : {t->RzPanel1, t->RzPanel2}) {
+            const int captionWidth = header->fontMetrics().horizontalAdvance(header->text());
+            for (const QWidget* button : header->findChildren<GradientToolButton*>())
+                QVERIFY2(button->x() >= captionWidth, qPrintable(button->objectName()));
+        }
     }
 
     void splitterFollowsTheFormsEdgesAndTheSourcePaneKeepsItsWidth()
