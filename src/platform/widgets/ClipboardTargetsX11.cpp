@@ -1,24 +1,14 @@
 #include "widgets/ClipboardTargetsX11.h"
 
+#include "widgets/XcbRequests.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
-
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-ReplyPointer<Reply> owned(Reply* reply)
-{
-    return ReplyPointer<Reply>(reply, &std::free);
-}
 
 // The formats in which X11 programs offer text; Qt reads each of them as text.
 constexpr const char* kTextTargets[] = {"UTF8_STRING", "STRING", "TEXT", "COMPOUND_TEXT", "text/plain",
@@ -31,10 +21,10 @@ constexpr std::uint32_t kMostTargets = 1024;
 
 std::unique_ptr<ClipboardTargetsX11> ClipboardTargetsX11::create()
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
+    xcb_connection_t* connection = xcb::qtConnection();
+    if (!connection)
         return nullptr;
-    return std::unique_ptr<ClipboardTargetsX11>(new ClipboardTargetsX11(x11->connection()));
+    return std::unique_ptr<ClipboardTargetsX11>(new ClipboardTargetsX11(connection));
 }
 
 ClipboardTargetsX11::ClipboardTargetsX11(xcb_connection_t* connection)
@@ -57,9 +47,7 @@ ClipboardTargetsX11::~ClipboardTargetsX11()
 
 std::uint32_t ClipboardTargetsX11::atom(const char* name) const
 {
-    const auto reply = owned(xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, false, std::uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : std::uint32_t(XCB_ATOM_NONE);
+    return xcb::atom(m_connection, name);
 }
 
 void ClipboardTargetsX11::ask()
@@ -67,7 +55,7 @@ void ClipboardTargetsX11::ask()
     endRequest();
     m_offersText = false;
     // The display server answers this one itself.
-    const auto owner = owned(
+    const auto owner = xcb::owned(
         xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_clipboard), nullptr));
     if (!owner || owner->owner == XCB_NONE)
         return;
@@ -107,7 +95,7 @@ bool ClipboardTargetsX11::nativeEventFilter(const QByteArray& eventType, void* m
 
 bool ClipboardTargetsX11::listsText(std::uint32_t requestor) const
 {
-    const auto reply = owned(xcb_get_property_reply(
+    const auto reply = xcb::owned(xcb_get_property_reply(
         m_connection, xcb_get_property(m_connection, true, requestor, m_property, XCB_ATOM_ATOM, 0, kMostTargets),
         nullptr));
     if (!reply || reply->format != 32)
