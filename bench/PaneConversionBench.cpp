@@ -1,6 +1,7 @@
 // Converting a 10 MB pane (about 3.5 million Chinese characters): the whole
 // path from the click to the repainted result pane, and each of its steps on
-// its own, so that the report shows where the time goes.
+// its own, so that the report shows where the time goes; pasting such a pane
+// and typing in it. TAMSEL_PANE_MEGABYTES sets another size.
 #include "CH_Functions.h"
 #include "PaneConversion.h"
 #include "UnitTamsel.h"
@@ -10,12 +11,21 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QTextCursor>
 
 namespace {
 
-constexpr qsizetype kCharacters = 3'500'000;
+constexpr qsizetype kCharactersPerMegabyte = 350'000;
 constexpr qsizetype kLineLength = 70;
+
+qsizetype paneCharacters()
+{
+    const int megabytes = qEnvironmentVariableIntValue("TAMSEL_PANE_MEGABYTES");
+    return (megabytes > 0 ? megabytes : 10) * kCharactersPerMegabyte;
+}
 
 // Ordinary simplified prose, with words whose traditional form depends on the
 // phrase around them.
@@ -28,9 +38,10 @@ const QString kProse = QStringLiteral(
 const QString& simplifiedPane()
 {
     static const QString text = [] {
+        const qsizetype characters = paneCharacters();
         QString pane;
-        pane.reserve(kCharacters + kCharacters / kLineLength);
-        for (qsizetype written = 0; written < kCharacters; written += kLineLength) {
+        pane.reserve(characters + characters / kLineLength);
+        for (qsizetype written = 0; written < characters; written += kLineLength) {
             for (qsizetype i = 0; i < kLineLength; ++i)
                 pane.append(kProse[(written + i) % kProse.size()]);
             pane.append(QLatin1Char('\n'));
@@ -172,8 +183,45 @@ void writeAndPaintResultPane(benchmark::State& state)
     reportSize(state);
 }
 
+// Pasting the whole text into the empty source pane and painting it.
+void pasteAndPaintSourcePane(benchmark::State& state)
+{
+    ShownForm shown;
+    QGuiApplication::clipboard()->setText(simplifiedPane());
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.source->clear();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        shown.source->paste();
+        QCoreApplication::processEvents();
+        shown.source->viewport()->repaint();
+    }
+    reportSize(state);
+}
+
+// One typed character in the middle of a full pane, press and release.
+void typeInAFullPane(benchmark::State& state)
+{
+    ShownForm shown;
+    shown.source->setPlainText(simplifiedPane());
+    QTextCursor middle = shown.source->textCursor();
+    middle.setPosition(int(simplifiedPane().size() / 2));
+    shown.source->setTextCursor(middle);
+    shown.source->setFocus();
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(shown.source, &press);
+        QCoreApplication::sendEvent(shown.source, &release);
+        shown.source->viewport()->repaint();
+    }
+}
+
 } // namespace
 
+BENCHMARK(pasteAndPaintSourcePane)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(typeInAFullPane)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(clickToRepaintedResult)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(readSourcePane)->Unit(benchmark::kMillisecond);
 BENCHMARK(encodePaneText)->Unit(benchmark::kMillisecond);

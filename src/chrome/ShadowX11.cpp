@@ -1,23 +1,14 @@
 #include "ShadowX11.h"
 
-#include <QGuiApplication>
+#include "widgets/XcbRequests.h"
+
+#include <QCoreApplication>
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 
 namespace {
-
-// An xcb reply, freed with free() as xcb asks.
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-ReplyPointer<Reply> owned(Reply* reply)
-{
-    return ReplyPointer<Reply>(reply, &std::free);
-}
 
 // _NET_WM_STATE client message actions and the source indication of a
 // normal application.
@@ -28,10 +19,10 @@ constexpr std::uint32_t kSourceApplication = 1;
 
 std::unique_ptr<ShadowX11> ShadowX11::create()
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
+    xcb_connection_t* connection = xcb::qtConnection();
+    if (!connection)
         return nullptr;
-    return std::unique_ptr<ShadowX11>(new ShadowX11(x11->connection()));
+    return std::unique_ptr<ShadowX11>(new ShadowX11(connection));
 }
 
 ShadowX11::ShadowX11(xcb_connection_t* connection)
@@ -49,14 +40,12 @@ ShadowX11::~ShadowX11()
 
 unsigned ShadowX11::atom(const char* name) const
 {
-    const auto reply = owned(xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, false, std::uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : unsigned(XCB_ATOM_NONE);
+    return xcb::atom(m_connection, name);
 }
 
 bool ShadowX11::compositorRunning() const
 {
-    const auto reply = owned(xcb_get_selection_owner_reply(
+    const auto reply = xcb::owned(xcb_get_selection_owner_reply(
         m_connection, xcb_get_selection_owner(m_connection, atom("_NET_WM_CM_S0")), nullptr));
     return reply && reply->owner != XCB_WINDOW_NONE;
 }
@@ -81,7 +70,7 @@ void ShadowX11::skipTaskbar(WId window) const
 bool ShadowX11::isDirectlyBehind(WId below, WId above) const
 {
     // The list runs from the bottom of the stack to the top.
-    const auto reply = owned(xcb_get_property_reply(
+    const auto reply = xcb::owned(xcb_get_property_reply(
         m_connection,
         xcb_get_property(m_connection, false, m_root, m_clientListStacking, XCB_ATOM_WINDOW, 0, 4096), nullptr));
     if (!reply || reply->format != 32)
@@ -96,14 +85,14 @@ bool ShadowX11::isDirectlyBehind(WId below, WId above) const
 
 QPoint ShadowX11::positionOf(WId window) const
 {
-    const auto reply = owned(xcb_translate_coordinates_reply(
+    const auto reply = xcb::owned(xcb_translate_coordinates_reply(
         m_connection, xcb_translate_coordinates(m_connection, xcb_window_t(window), m_root, 0, 0), nullptr));
     return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
 }
 
 bool ShadowX11::mouseButtonHeld() const
 {
-    const auto reply = owned(xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr));
+    const auto reply = xcb::owned(xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr));
     constexpr std::uint16_t kAnyButton = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 |
                                          XCB_KEY_BUT_MASK_BUTTON_3;
     return reply && (reply->mask & kAnyButton);

@@ -1,20 +1,24 @@
 #include "UnitTamsel.h"
 
+#include "OutOfMemory.h"
 #include "PaneConversion.h"
 #include "SkinFrame.h"
 #include "UnitFace.h"
 #include "ufrmShadowFrame.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/FontChoice.h"
 #include "widgets/RightEdgeAnchor.h"
 #include "widgets/RoundRectRegion.h"
 #include "widgets/SystemMove.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -60,6 +64,29 @@ QIcon imageListIcon(const ImageList& images, int imageIndex, int disabledIndex)
     return icon;
 }
 
+// The picture at the screen's scale, each of its pixels a block of screen
+// pixels: pixel art stays sharp, and the key colour outside the rounded
+// corners never blends into the pixels the window's shape keeps.
+QPixmap sharpPixmap(const QImage& picture, qreal scale)
+{
+    if (scale == 1)
+        return QPixmap::fromImage(picture);
+    QImage scaled = picture.scaled((QSizeF(picture.size()) * scale).toSize(), Qt::IgnoreAspectRatio,
+                                   Qt::FastTransformation);
+    scaled.setDevicePixelRatio(scale);
+    return QPixmap::fromImage(scaled);
+}
+
+// The width a header strip needs for its caption and, at its right end, its
+// buttons, as the form description places them.
+int headerContentWidth(const GradientHeaderStrip* header)
+{
+    int buttonsLeft = kHeaderStripWidth;
+    for (const QWidget* button : header->findChildren<GradientToolButton*>())
+        buttonsLeft = std::min(buttonsLeft, button->x());
+    return header->fontMetrics().horizontalAdvance(header->text()) + kHeaderStripWidth - buttonsLeft;
+}
+
 } // namespace
 
 TFrmTamsel::TFrmTamsel(QWidget* parent)
@@ -68,6 +95,7 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
     , FTitleMove(new SystemMove(this))
 {
     ui.setupUi(this);
+    FDesignSize = size();
     FSplitterMargins = distancesToEdges(ui.RzSplitter1->geometry(), size());
     FTitleRightMargin = distanceToRightEdge(ui.LabelTitle);
     FSysMinRightMargin = distanceToRightEdge(ui.BtnSysMin);
@@ -82,6 +110,11 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
     const QFont headerFont = FontChoice::windowsFont(QStringLiteral("宋体"), 12, true);
     ui.RzPanel1->setFont(headerFont);
     ui.RzPanel2->setFont(headerFont);
+    // A pane dragged to an edge would vanish with its buttons, and one
+    // narrower than its header's caption and buttons would stack them.
+    ui.RzSplitter1->setChildrenCollapsible(false);
+    for (GradientHeaderStrip* header : {ui.RzPanel1, ui.RzPanel2})
+        header->parentWidget()->setMinimumWidth(headerContentWidth(header));
     const QFont linkFont = FontChoice::windowsFont(QStringLiteral("Tahoma"), 11);
     ui.RzURLLabel1->setFont(linkFont);
     ui.RzURLLabel2->setFont(linkFont);
@@ -91,6 +124,7 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
     ui.PM_Close->setIcon(ImageList1.pixmap(kCloseImage));
 
     connect(ui.BtnDo, &QPushButton::clicked, this, &TFrmTamsel::BtnDoClick);
+    ui.BtnDo->installEventFilter(this);
     ui.LabelTitle->installEventFilter(this);
     connect(ui.BtnSysMin, &BitmapButton::clicked, this, &TFrmTamsel::BtnSysMinClick);
     connect(ui.PM_MinSize, &QAction::triggered, this, &TFrmTamsel::BtnSysMinClick);
@@ -143,6 +177,11 @@ void TFrmTamsel::FormCreate()
     setFont(formFont);
 
     ui.Label2->setCaption(QStringLiteral("Version " TAMSEL_VERSION));
+    // The addresses are the build's options.
+    ui.RzURLLabel1->setCaption(QStringLiteral("Homepage: " TAMSEL_HOMEPAGE));
+    ui.RzURLLabel1->setUrl(QStringLiteral(TAMSEL_HOMEPAGE));
+    ui.RzURLLabel2->setCaption(QStringLiteral("Email: " TAMSEL_MAIL));
+    ui.RzURLLabel2->setUrl(QStringLiteral("mailto:" TAMSEL_MAIL));
 
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tamsel"));
     setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -165,7 +204,7 @@ void TFrmTamsel::BuildSkin()
     picture.fill(Qt::white);
     // One column narrower than the client area: the last column stays white.
     DrawSkinFrame(picture, FrmFace->ImageFace, width() - 1, height());
-    ui.FS->setPixmap(QPixmap::fromImage(picture));
+    ui.FS->setPixmap(sharpPixmap(picture, devicePixelRatioF()));
 
     // Left and top move in by one pixel; right and bottom stay.
     const QRect bounds = ui.FS->geometry();
@@ -202,14 +241,23 @@ bool TFrmTamsel::eventFilter(QObject* watched, QEvent* event)
         LabelTitleMouseDown(static_cast<QMouseEvent*>(event));
         return true;
     }
+    // Return and Enter press the focused convert button, as Space does.
+    if (watched == ui.BtnDo && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ui.BtnDo->click();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 // Any button, with any modifiers, anywhere on the strip that no other
-// control covers: the window manager's move, as for a drag on a caption.
+// control covers: a move, as for a drag on a caption, until that button
+// comes up.
 void TFrmTamsel::LabelTitleMouseDown(QMouseEvent* event)
 {
-    FTitleMove->start(ui.LabelTitle, event->globalPosition().toPoint());
+    FTitleMove->start(ui.LabelTitle, event->button(), event->globalPosition().toPoint());
 }
 
 void TFrmTamsel::BtnSysMinClick()
@@ -233,11 +281,16 @@ void TFrmTamsel::BtnDoClick()
     const int index = ui.RzComboBox1->currentIndex();
     if (index < 0 || index > int(ConversionDirection::SimplifiedToBig5))
         return;
+    // The source's copy goes before the result comes in, and the box shows
+    // only once the failed conversion has let go of all it held.
     try {
-        ui.MemoD->setWholeText(convertPaneText(ConversionDirection(index), ui.MemoO->wholeText()));
+        const BusyCursor busy(ui.MemoO->document()->characterCount());
+        const QString result = convertPaneText(ConversionDirection(index), ui.MemoO->wholeText());
+        ui.MemoD->setWholeText(result);
+        return;
     } catch (const std::bad_alloc&) {
-        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), QStringLiteral("Out of memory."));
     }
+    showOutOfMemory(this);
 }
 
 // The buttons act on their own pane wherever the focus is, and leave it there.
@@ -296,6 +349,11 @@ TFrmTamsel::~TFrmTamsel()
 
 void TFrmTamsel::showEvent(QShowEvent* event)
 {
+    // The skin and the shape are made for one size, so the window manager
+    // learns that the window has no other: with equal least and greatest
+    // sizes it neither resizes nor maximises it.
+    windowHandle()->setMinimumSize(FDesignSize);
+    windowHandle()->setMaximumSize(FDesignSize);
     WMShowWindow(true);
     QWidget::showEvent(event);
 }

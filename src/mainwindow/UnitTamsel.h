@@ -64,6 +64,8 @@ private:
     // The drop shadow, from FormCreate until FormClose.
     TFormShadow* FShadow = nullptr;
     SystemMove* FTitleMove;
+    // The form's size in its description, the window's one size.
+    QSize FDesignSize;
     // RzSplitter1 is anchored to all four sides of the form, LabelTitle to
     // the left, top and right, the caption buttons to the top and right.
     QMargins FSplitterMargins;

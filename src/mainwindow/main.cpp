@@ -1,6 +1,6 @@
+#include "TamselApplication.h"
 #include "UnitTamsel.h"
 
-#include <QApplication>
 #include <QIcon>
 
 namespace {
@@ -17,7 +17,7 @@ QIcon applicationIcon()
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    TamselApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tamsel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAMSEL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(TAMSEL_DESKTOP_ID));

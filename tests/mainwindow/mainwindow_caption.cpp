@@ -107,7 +107,7 @@ private slots:
 
     void cleanup()
     {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QUrl(TAMSEL_HOMEPAGE).scheme());
         QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
         t.reset();
     }
@@ -142,8 +142,8 @@ private slots:
         QTest::addColumn<bool>("underlined");
         QTest::addColumn<QString>("text");
         QTest::newRow("web link") << "RzURLLabel1" << 38 << 13 << 11 << false << true
-                                  << "Homepage: https://tamsel.example.org";
-        QTest::newRow("mail link") << "RzURLLabel2" << 56 << 13 << 11 << false << true << "Email: tamsel@example.org";
+                                  << QStringLiteral("Homepage: " TAMSEL_HOMEPAGE);
+        QTest::newRow("mail link") << "RzURLLabel2" << 56 << 13 << 11 << false << true << QStringLiteral("Email: " TAMSEL_MAIL);
         QTest::newRow("copyright") << "Label1" << 74 << 11 << 9 << false << false
                                    << "Copyright (C) 2026 The Tamsel developers";
         QTest::newRow("version") << "Label2" << 42 << 13 << 11 << true << false << "Version 1.6.3";
@@ -404,7 +404,7 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &recorder, "open");
         QTest::mouseClick(link, Qt::LeftButton);
         QTest::mouseClick(link, Qt::LeftButton);
-        QCOMPARE(recorder.opened, QList<QUrl>({QUrl("mailto:tamsel@example.org"), QUrl("mailto:tamsel@example.org")}));
+        QCOMPARE(recorder.opened, QList<QUrl>({QUrl("mailto:" TAMSEL_MAIL), QUrl("mailto:" TAMSEL_MAIL)}));
         QVERIFY(link->isVisited());
         QVERIFY(containsColour(shown(link), UrlLabel::kVisitedColour));
         QVERIFY(!containsColour(shown(link), highlight));
@@ -413,14 +413,14 @@ private slots:
     void linkOpensOnlyOnAReleaseOverIt()
     {
         auto* link = control<UrlLabel>("RzURLLabel1");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+        QDesktopServices::setUrlHandler(QUrl(TAMSEL_HOMEPAGE).scheme(), &recorder, "open");
         press(link, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(5, 5));
         press(link, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(5, 40));
         QVERIFY(recorder.opened.isEmpty());
         QTest::mouseClick(link, Qt::RightButton);
         QVERIFY(recorder.opened.isEmpty());
         QTest::mouseClick(link, Qt::LeftButton);
-        QCOMPARE(recorder.opened, QList<QUrl>({QUrl("https://tamsel.example.org")}));
+        QCOMPARE(recorder.opened, QList<QUrl>({QUrl(TAMSEL_HOMEPAGE)}));
     }
 };
 

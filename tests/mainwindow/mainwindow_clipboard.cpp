@@ -2,10 +2,15 @@
 // paste, a stale paste button, conversions, and Ctrl+A.
 #include "PaneFormUnderTest.h"
 
+#include "widgets/BusyCursor.h"
+
 #include <QClipboard>
+#include <QKeySequence>
+#include <QMimeData>
 #include <QTextCursor>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -257,6 +262,77 @@ private slots:
 
         QCOMPARE(target->wholeText(), textAfter);
         QCOMPARE(target->textCursor().selectedText(), selectedAfter);
+    }
+
+    void textLeavesAPaneAsItStands_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("copy button") << "MemoD" << "BtnCopyD" << QKeySequence();
+        QTest::newRow("cut button") << "MemoO" << "BtnCutO" << QKeySequence();
+        QTest::newRow("Ctrl+C") << "MemoD" << "" << QKeySequence(QKeySequence::Copy);
+        QTest::newRow("Ctrl+X") << "MemoO" << "" << QKeySequence(QKeySequence::Cut);
+    }
+
+    // No-break spaces, tabs and line ends, and the characters beside them.
+    void textLeavesAPaneAsItStands()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, button);
+        QFETCH(QKeySequence, keys);
+        const QString text = QStringLiteral("第\u00A01\u00A0章\t价格 100\u00A0元\n\u00A0 \u00A0缩进\n\U0002000B");
+        TextPane* target = pane(name);
+        target->setPlainText(text);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+
+        if (button.isEmpty())
+            QTest::keySequence(target, keys);
+        else
+            QTest::mouseClick(t->button(qPrintable(button)), Qt::LeftButton);
+
+        QCOMPARE(clipboardText(), text);
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
+    }
+
+    void busyPointerWhileALargeConversionOrPasteRuns_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<bool>("busy");
+        const int large = int(BusyCursor::kNoticeableCharacters);
+        QTest::newRow("large conversion") << "BtnDo" << "MemoD" << large << true;
+        QTest::newRow("small conversion") << "BtnDo" << "MemoD" << 1000 << false;
+        QTest::newRow("large paste") << "BtnPasteO" << "MemoO" << large << true;
+        QTest::newRow("small paste") << "BtnPasteO" << "MemoO" << 1000 << false;
+    }
+
+    // The pointer as the pane's text changes, in the middle of the work.
+    void busyPointerWhileALargeConversionOrPasteRuns()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        QFETCH(int, characters);
+        QFETCH(bool, busy);
+        const QString text = QStringLiteral("发展").repeated(characters / 2);
+        t->MemoO->setPlainText(text);
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(t->MemoO->viewport(), Qt::LeftButton);
+        std::optional<bool> busyWhileWorking;
+        connect(pane(name), &QPlainTextEdit::textChanged, this, [&] {
+            const QCursor* pointer = QGuiApplication::overrideCursor();
+            busyWhileWorking = pointer && pointer->shape() == Qt::WaitCursor;
+        });
+
+        if (button == QLatin1String("BtnDo"))
+            t->convert(0);
+        else
+            QTest::mouseClick(t->BtnPasteO, Qt::LeftButton);
+
+        QCOMPARE(busyWhileWorking, std::optional<bool>(busy));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void copyButtonCopiesWhileTheFocusIsOnTheDirectionList_data()

@@ -144,6 +144,40 @@ private slots:
         QCOMPARE(t->MemoD->textCursor().position(), 2010);
     }
 
+    void keysOnTheFocusedConvertButtonConvert_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void keysOnTheFocusedConvertButtonConvert()
+    {
+        QFETCH(int, key);
+        t->MemoO->setPlainText(QStringLiteral("发展"));
+        t->RzComboBox1->setCurrentIndex(SimplifiedToTraditional);
+        t->BtnDo->setFocus();
+
+        QTest::keyClick(t->BtnDo, Qt::Key(key));
+
+        QCOMPARE(t->MemoD->wholeText(), QStringLiteral("發展"));
+        QCOMPARE(t->MemoO->wholeText(), QStringLiteral("发展"));
+    }
+
+    // The panes keep Return for new lines.
+    void returnInAPaneConvertsNothing()
+    {
+        t->MemoO->setPlainText(QStringLiteral("发展"));
+        t->MemoO->setFocus();
+        t->MemoO->moveCursor(QTextCursor::End);
+
+        QTest::keyClick(t->MemoO, Qt::Key_Return);
+
+        QCOMPARE(t->MemoO->wholeText(), QStringLiteral("发展\n"));
+        QCOMPARE(t->MemoD->wholeText(), QString());
+    }
+
     void choosingADirectionConvertsNothing()
     {
         t->MemoO->setPlainText(QStringLiteral("简体中文"));

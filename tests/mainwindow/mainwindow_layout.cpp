@@ -1,6 +1,8 @@
 // The splitter and the anchoring of the conversion area.
 #include "FormUnderTest.h"
 
+#include "widgets/GradientToolButton.h"
+
 #include <QMouseEvent>
 #include <QSplitterHandle>
 
@@ -64,6 +66,34 @@ private slots:
         QCOMPARE(t->RzPanel2->mapTo(&t->form, QPoint(0, 0)).x(), 12 + 346 + offset);
         for (QWidget* pane : {static_cast<QWidget*>(t->MemoO), static_cast<QWidget*>(t->MemoD)})
             QCOMPARE(pane->height(), 352);
+    }
+
+    void draggingTheBarToAnEdgeCollapsesNoPane_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::newRow("to the left edge") << -700;
+        QTest::newRow("to the right edge") << 700;
+    }
+
+    void draggingTheBarToAnEdgeCollapsesNoPane()
+    {
+        QFETCH(int, offset);
+        QSplitterHandle* bar = t->RzSplitter1->handle(1);
+        const QPoint grip = bar->rect().center();
+        sendMouse(bar, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+        sendMouse(bar, QEvent::MouseMove, grip + QPoint(offset, 0), Qt::LeftButton);
+        sendMouse(bar, QEvent::MouseButtonRelease, grip + QPoint(offset, 0), Qt::NoButton);
+
+        for (const QList<int> sizes = t->RzSplitter1->sizes(); int size : sizes)
+            QVERIFY2(size > 0, qPrintable(QStringLiteral("pane widths %1, %2").arg(sizes[0]).arg(sizes[1])));
+        QVERIFY(t->MemoO->isVisible() && t->MemoO->width() > 0);
+        QVERIFY(t->MemoD->isVisible() && t->MemoD->width() > 0);
+        // Each header keeps its caption clear of its buttons.
+        for (GradientHeaderStrip* header : {t->RzPanel1, t->RzPanel2}) {
+            const int captionWidth = header->fontMetrics().horizontalAdvance(header->text());
+            for (const QWidget* button : header->findChildren<GradientToolButton*>())
+                QVERIFY2(button->x() >= captionWidth, qPrintable(button->objectName()));
+        }
     }
 
     void splitterFollowsTheFormsEdgesAndTheSourcePaneKeepsItsWidth()

@@ -1,9 +1,12 @@
 // Running out of memory during a conversion: an error box titled "Tamsel",
-// and the result pane keeps its text.
+// and the result pane keeps its text. Running out while handling any other
+// event: one box however often it fails, and the program goes on.
 #include "FormUnderTest.h"
+#include "TamselApplication.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSet>
 #include <QTimer>
 
 #include <atomic>
@@ -16,6 +19,18 @@ namespace {
 // bytes fails once, as it would with the memory exhausted. Qt keeps its text in
 // malloc'ed blocks, so only the conversion's byte strings are large enough.
 std::atomic<std::size_t> failNextAllocationFrom{0};
+
+// A control whose handling of a user event fails for want of memory.
+struct FailingControl : QWidget {
+    int failures = 0;
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QWidget::event(event);
+        ++failures;
+        throw std::bad_alloc();
+    }
+};
 
 } // namespace
 
@@ -66,7 +81,45 @@ private slots:
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(t.MemoD->wholeText(), QStringLiteral("旧的译文"));
     }
+
+    void failureInAnyEventShowsOneBoxAndLeavesThePanes()
+    {
+        FormUnderTest t;
+        QVERIFY(t.show());
+        t.MemoO->setPlainText(QStringLiteral("原文"));
+        t.MemoD->setPlainText(QStringLiteral("译文"));
+        FailingControl failing;
+
+        // Accepts every box that opens; at the first, the control fails again.
+        QSet<QMessageBox*> boxes;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            boxes.insert(box);
+            if (boxes.size() == 1) {
+                QEvent again(QEvent::User);
+                QCoreApplication::sendEvent(&failing, &again);
+            }
+            box->accept();
+        });
+        closer.start(10);
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&failing, &event);
+        closer.stop();
+
+        QCOMPARE(failing.failures, 2);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(t.MemoO->wholeText(), QStringLiteral("原文"));
+        QCOMPARE(t.MemoD->wholeText(), QStringLiteral("译文"));
+    }
 };
 
-QTEST_MAIN(MainWindowOutOfMemory)
+int main(int argc, char* argv[])
+{
+    TamselApplication application(argc, argv);
+    MainWindowOutOfMemory test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "mainwindow_out_of_memory.moc"

@@ -97,6 +97,45 @@ private slots:
         QCOMPARE(log, expected);
     }
 
+    void replacingASelectionReportsOnlyAnotherText_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("reported");
+        // Every pane starts as "第一行\n第二行\n第三行".
+        QTest::newRow("a line break over itself") << 3 << 4 << "\n" << false;
+        QTest::newRow("a line over itself") << 4 << 7 << "第二行" << false;
+        QTest::newRow("two lines over themselves") << 2 << 9 << "行\n第二行\n第" << false;
+        QTest::newRow("a line break removed") << 3 << 4 << "" << true;
+        QTest::newRow("a line split") << 1 << 1 << "\n" << true;
+        QTest::newRow("a line break for a character") << 3 << 4 << "，" << true;
+        QTest::newRow("lines as long, other characters") << 0 << 7 << "第1行\n第2行" << true;
+        QTest::newRow("the last line over itself") << 8 << 11 << "第三行" << false;
+        QTest::newRow("text after the last line") << 11 << 11 << "\n" << true;
+    }
+
+    void replacingASelectionReportsOnlyAnotherText()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, typed);
+        QFETCH(bool, reported);
+        const QString before = QStringLiteral("第一行\n第二行\n第三行");
+        pane->setPlainText(before);
+        QTextCursor cursor = pane->textCursor();
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        pane->setTextCursor(cursor);
+        log.clear();
+
+        pane->insertPlainText(typed);
+
+        const QString after = before.left(from) + typed + before.mid(to);
+        QCOMPARE(pane->wholeText(), after);
+        QCOMPARE(log, reported ? QStringList{QStringLiteral("report '%1' clipboard").arg(after)} : QStringList());
+    }
+
     void keyPressReportsAfterOnKeyDownAndBeforeTheKeyActs()
     {
         QTest::keyPress(pane.get(), Qt::Key_X);

@@ -1,6 +1,7 @@
 #include "widgets/BitmapButton.h"
 
 #include "widgets/KeyedImage.h"
+#include "widgets/SharpPixels.h"
 
 #include <QPainter>
 
@@ -31,7 +32,9 @@ void BitmapButton::setHotPicture(const QPixmap& picture)
 
 void BitmapButton::paintEvent(QPaintEvent*)
 {
-    QPainter(this).drawPixmap(0, 0, m_pointerOver && !isDown() ? m_hot : m_up);
+    QPainter painter(this);
+    keepPixelsSharp(painter);
+    painter.drawPixmap(0, 0, m_pointerOver && !isDown() ? m_hot : m_up);
 }
 
 void BitmapButton::enterEvent(QEnterEvent* event)

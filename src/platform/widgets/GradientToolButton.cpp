@@ -1,5 +1,7 @@
 #include "widgets/GradientToolButton.h"
 
+#include "widgets/SharpPixels.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -30,10 +32,11 @@ void GradientToolButton::paintEvent(QPaintEvent*)
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 
-    const QPixmap picture
-        = icon().pixmap(iconSize(), devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    // The picture at its own size, for the painter to scale.
+    const QPixmap picture = icon().pixmap(iconSize(), 1, isEnabled() ? QIcon::Normal : QIcon::Disabled);
     const QSize pictureSize = picture.deviceIndependentSize().toSize();
     const int shift = pressed ? 1 : 0;
+    keepPixelsSharp(painter);
     painter.drawPixmap((width() - pictureSize.width()) / 2 + shift, (height() - pictureSize.height()) / 2 + shift,
                        picture);
 }

@@ -1,5 +1,7 @@
 #include "widgets/KeyedImage.h"
 
+#include "widgets/SharpPixels.h"
+
 #include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,7 +28,9 @@ void KeyedImage::setPicture(const QPixmap& picture)
 
 void KeyedImage::paintEvent(QPaintEvent*)
 {
-    QPainter(this).drawPixmap(0, 0, m_picture);
+    QPainter painter(this);
+    keepPixelsSharp(painter);
+    painter.drawPixmap(0, 0, m_picture);
 }
 
 void KeyedImage::mousePressEvent(QMouseEvent* event)

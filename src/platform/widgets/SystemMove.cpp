@@ -10,13 +10,14 @@ SystemMove::SystemMove(QWidget* window)
 {
 }
 
-void SystemMove::start(QWidget* pressed, QPoint globalPosition)
+void SystemMove::start(QWidget* pressed, Qt::MouseButton button, QPoint globalPosition)
 {
     QWindow* handle = m_window->windowHandle();
-    if (handle && handle->startSystemMove())
+    if (button == Qt::LeftButton && handle && handle->startSystemMove())
         return;
     stopFollowing();
     m_pressed = pressed;
+    m_button = button;
     m_pointerFromWindow = globalPosition - m_window->pos();
     pressed->installEventFilter(this);
 }
@@ -30,7 +31,7 @@ bool SystemMove::eventFilter(QObject* watched, QEvent* event)
         m_window->move(move->globalPosition().toPoint() - m_pointerFromWindow);
         return true;
     }
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == m_button)
         stopFollowing();
     return false;
 }

@@ -7,16 +7,20 @@
 class QWidget;
 
 // Moves a top-level window by a drag that starts with a mouse press on one
-// of its widgets: the window manager's interactive move where it offers one,
-// otherwise the window follows the pointer here until the button comes up.
+// of its widgets, until the button that started it comes up. A left-button
+// drag is the window manager's interactive move where it offers one; the
+// window managers' moves end only at a left-button release, so for any other
+// button, and without a window manager's move, the window follows the
+// pointer here.
 class SystemMove : public QObject {
     Q_OBJECT
 
 public:
     explicit SystemMove(QWidget* window);
 
-    // Starts the move for a press on `pressed`, the pointer at globalPosition.
-    void start(QWidget* pressed, QPoint globalPosition);
+    // Starts the move for a press of `button` on `pressed`, the pointer at
+    // globalPosition.
+    void start(QWidget* pressed, Qt::MouseButton button, QPoint globalPosition);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,5 +30,6 @@ private:
 
     QWidget* m_window;
     QPointer<QWidget> m_pressed; // set while the drag is followed here
+    Qt::MouseButton m_button = Qt::NoButton;
     QPoint m_pointerFromWindow;
 };

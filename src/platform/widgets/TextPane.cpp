@@ -1,14 +1,20 @@
 #include "widgets/TextPane.h"
 
+#include "widgets/BusyCursor.h"
+#include "widgets/ClipboardWatch.h"
+#include "widgets/TextChangeWatch.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPalette>
+#include <QTextBlock>
 #include <QTextDocument>
 
 TextPane::TextPane(QWidget* parent)
     : QPlainTextEdit(parent)
+    , m_changes(new TextChangeWatch(document()))
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     // Tab moves on to the next control, as everywhere else in the window.
@@ -22,35 +28,52 @@ TextPane::TextPane(QWidget* parent)
     connect(this, &QPlainTextEdit::textChanged, this, &TextPane::reportIfTextChanged);
 }
 
+namespace {
+
+// Qt's plain-text forms would also turn no-break spaces into spaces; only the
+// block separators must change.
+QString withLineFeeds(QString documentText)
+{
+    documentText.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return documentText;
+}
+
+} // namespace
+
 QString TextPane::wholeText() const
 {
-    // toPlainText() would also turn no-break spaces into spaces; only the
-    // block separators must change.
-    QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return text;
+    return withLineFeeds(document()->toRawText());
 }
 
 void TextPane::setWholeText(const QString& text)
 {
-    if (text == wholeText())
+    if (holdsText(text))
         return;
     setPlainText(text);
 }
 
+// Line by line, without a copy of the whole text.
+bool TextPane::holdsText(QStringView text) const
+{
+    qsizetype lineStart = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const qsizetype lineEnd = block.next().isValid() ? text.indexOf(QLatin1Char('\n'), lineStart) : text.size();
+        if (lineEnd < 0 || block.text() != text.sliced(lineStart, lineEnd - lineStart))
+            return false;
+        lineStart = lineEnd + 1;
+    }
+    return true;
+}
+
 void TextPane::reportClipboardChange()
 {
-    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    emit OnClipboardChange(this, textCursor().hasSelection(), clipboard && clipboard->hasText());
+    emit OnClipboardChange(this, textCursor().hasSelection(), ClipboardWatch::instance().hasText());
 }
 
 void TextPane::reportIfTextChanged()
 {
-    QString text = document()->toRawText();
-    if (text == m_reportedText)
-        return;
-    m_reportedText = std::move(text);
-    reportClipboardChange();
+    if (m_changes->takeChange())
+        reportClipboardChange();
 }
 
 void TextPane::keyPressEvent(QKeyEvent* event)
@@ -73,4 +96,47 @@ void TextPane::mouseReleaseEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mouseReleaseEvent(event);
     reportClipboardChange();
+}
+
+namespace {
+
+bool fromClipboard(const QMimeData* source)
+{
+    return source == QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+}
+
+} // namespace
+
+// Copy, cut and drag: the text exactly as it stands in the pane.
+QMimeData* TextPane::createMimeDataFromSelection() const
+{
+    auto* data = new QMimeData;
+    data->setText(withLineFeeds(textCursor().selectedText()));
+    return data;
+}
+
+// Asking the clipboard's data for its formats would wait on its owner.
+bool TextPane::canInsertFromMimeData(const QMimeData* source) const
+{
+    if (fromClipboard(source))
+        return ClipboardWatch::instance().hasText();
+    return QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+// Text goes straight into the document: Qt's way builds a whole second
+// document from it first.
+void TextPane::insertFromMimeData(const QMimeData* source)
+{
+    if (fromClipboard(source) && !ClipboardWatch::instance().hasText())
+        return;
+    if (isReadOnly() || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const QString text = source->text();
+    const BusyCursor busy(text.size());
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }

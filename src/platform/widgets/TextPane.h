@@ -2,6 +2,9 @@
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <QStringView>
+
+class TextChangeWatch;
 
 // A multi-line text pane: no wrapping (long lines scroll sideways), scroll bars
 // as needed, a selection that stays highlighted while the pane does not have
@@ -11,7 +14,8 @@
 // offers text (OnClipboardChange) after every real change of its text, after
 // OnKeyDown at every key press before it acts on the key, at every key release
 // and after every mouse-button release; its owner adds one report when the
-// pane is created. It does not watch the clipboard itself.
+// pane is created. What the clipboard offers comes from ClipboardWatch, so
+// neither a report nor a paste waits on the program that owns the clipboard.
 class TextPane : public QPlainTextEdit {
     Q_OBJECT
 
@@ -38,11 +42,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void reportIfTextChanged();
+    bool holdsText(QStringView text) const;
 
-    // The text at the last report of a change: the document also announces
-    // rewrites that leave the text as it was.
-    QString m_reportedText;
+    // The document also announces rewrites that leave the text as it was.
+    TextChangeWatch* m_changes;
 };

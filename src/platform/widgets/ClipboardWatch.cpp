@@ -1,0 +1,42 @@
+#include "widgets/ClipboardWatch.h"
+
+#include "widgets/ClipboardTargetsX11.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPointer>
+
+ClipboardWatch& ClipboardWatch::instance()
+{
+    static QPointer<ClipboardWatch> watch;
+    if (!watch)
+        watch = new ClipboardWatch;
+    return *watch;
+}
+
+ClipboardWatch::ClipboardWatch()
+    : QObject(QCoreApplication::instance())
+    , m_x11(ClipboardTargetsX11::create())
+{
+    if (!m_x11)
+        return;
+    connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard && !QGuiApplication::clipboard()->ownsClipboard())
+            m_x11->ask();
+    });
+    m_x11->ask();
+}
+
+ClipboardWatch::~ClipboardWatch() = default;
+
+bool ClipboardWatch::hasText() const
+{
+    // The program's own clipboard, and every clipboard but X11's, answer
+    // without asking another program.
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (m_x11 && !clipboard->ownsClipboard())
+        return m_x11->offersText();
+    const QMimeData* data = clipboard->mimeData();
+    return data && data->hasText();
+}

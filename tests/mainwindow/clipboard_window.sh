@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A clipboard whose owner has stopped answering holds up nothing: with the
+# owner stopped (SIGSTOP), the window starts, takes typed keys, converts and
+# copies the result through its buttons, all within seconds. An owner that
+# answers is heard: its text comes in through the paste button.
+# Run it through xvfb-run:  xvfb-run -a clipboard_window.sh path/to/tamsel path/to/clipboard_tool
+set -euo pipefail
+program=$1 clipboard_tool=$2
+source "$(dirname "$0")/window_session.sh"
+start_openbox
+
+temporary owner_output
+"$clipboard_tool" own 剪贴板 >"$owner_output" & owner=$!; pids+=("$owner")
+owner_ready() { grep -q ready "$owner_output"; }
+await owner_ready || { fail "the clipboard owner did not start"; exit 1; }
+kill -STOP "$owner"
+# Stopped processes are continued first, so that cleanup can end them.
+trap 'kill -CONT "$owner"; cleanup' EXIT
+
+# A clipboard request that waits on the owner gives up only after seconds,
+# and the window used to make several at each key: waiting 20 seconds for
+# the window and then for the copied text leaves no room for any of them.
+started=$SECONDS
+"$program" & pids+=($!)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tamsel$' | head -n 1)
+mapped() { xwininfo -id "$window" | grep -q 'IsViewable'; }
+await mapped || fail "the window was not mapped"
+
+# The window's controls, in window coordinates.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+click 150 250            # the source pane
+xdotool type --delay 50 'abc xyz'
+click 318 80             # 转换 >>
+click 530 300            # the result pane
+xdotool key ctrl+a
+click 661 110            # the result pane's copy button
+
+# The clipboard now belongs to the window, which answers only once it has
+# worked through every event before.
+copied() { [ "$(timeout 5 "$clipboard_tool" print)" = 'abc xyz' ]; }
+await copied || fail "the converted text did not reach the clipboard"
+echo "start, typing, converting and copying: $((SECONDS - started)) s"
+
+temporary live_output
+"$clipboard_tool" own 繁體 >"$live_output" & pids+=($!)
+live_ready() { grep -q ready "$live_output"; }
+await live_ready || fail "the second clipboard owner did not start"
+click 150 250            # the source pane, which looks at the clipboard
+xdotool key ctrl+a
+click 339 110            # the source pane's paste button, over the selection
+xdotool key ctrl+a
+click 291 110            # the source pane's copy button
+pasted() { [ "$(timeout 5 "$clipboard_tool" print)" = '繁體' ]; }
+await pasted || fail "the paste button did not paste the live owner's text"
+
+[ "$failures" -eq 0 ]

@@ -1,0 +1,72 @@
+// The window on a scaled screen (run with QT_SCALE_FACTOR set): the shape
+// keeps none of the key colour in the skin's corners, and at a whole-number
+// scale the skin shows in sharp blocks.
+#include "FormUnderTest.h"
+
+#include <QTransform>
+
+#include <cmath>
+
+namespace {
+
+// Wider than the rounding of the window's corners.
+constexpr int kCornerBox = 16;
+
+// The skin's key colour, fuchsia, alone or blended with its neighbours.
+bool keyTinted(QColor colour)
+{
+    return std::min(colour.red(), colour.blue()) - colour.green() > 50;
+}
+
+} // namespace
+
+class MainWindowScale : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shapeShowsNoKeyColour()
+    {
+        FormUnderTest t;
+        QVERIFY(t.show());
+        const qreal scale = t.form.devicePixelRatioF();
+        QVERIFY2(scale != 1, "QT_SCALE_FACTOR is not set");
+
+        // The shape's rounded corners as the platform gets them, in screen
+        // pixels: the skin's corners hold the key colour just outside them.
+        const QRect bounds = t.form.mask().boundingRect();
+        QRegion corners;
+        for (const QPoint corner : {bounds.topLeft(), bounds.topRight(), bounds.bottomLeft(), bounds.bottomRight()})
+            corners += QRect(corner - QPoint(kCornerBox, kCornerBox), QSize(2 * kCornerBox, 2 * kCornerBox));
+        const QRegion shape = QTransform::fromScale(scale, scale).map(t.form.mask() & corners);
+        QVERIFY(!shape.isEmpty());
+        const QImage shown = t.form.grab().toImage();
+        QCOMPARE(shown.size(), (QSizeF(t.form.size()) * scale).toSize());
+        for (const QRect& rect : shape) {
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    QVERIFY2(!keyTinted(shown.pixelColor(x, y)), qPrintable(QStringLiteral("at (%1, %2): %3")
+                                                                                .arg(x)
+                                                                                .arg(y)
+                                                                                .arg(shown.pixelColor(x, y).name())));
+            }
+        }
+    }
+
+    void wholeScaleDrawsTheSkinInBlocks()
+    {
+        FormUnderTest t;
+        const qreal scale = t.form.devicePixelRatioF();
+        if (scale != std::floor(scale))
+            QSKIP("blocks only at a whole-number scale");
+        const int block = int(scale);
+        const QImage skin = t.FS->pixmap().toImage();
+        QCOMPARE(skin.size(), t.form.size() * block);
+        for (int y = 0; y < skin.height(); ++y) {
+            for (int x = 0; x < skin.width(); ++x)
+                QCOMPARE(skin.pixel(x, y), skin.pixel(x - x % block, y - y % block));
+        }
+    }
+};
+
+QTEST_MAIN(MainWindowScale)
+#include "mainwindow_scale.moc"

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The real window under openbox keeps its one size: an Alt+right-button drag
+# (openbox's resize), a maximise and a resize request leave it 713 x 486.
+# Run it through xvfb-run:  xvfb-run -a size_window.sh path/to/tamsel
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/window_session.sh"
+
+# openbox's own settings, with a key that maximises the focused window.
+temporary config .xml
+sed 's|<keyboard>|<keyboard><keybind key="W-m"><action name="Maximize"/></keybind>|' /etc/xdg/openbox/rc.xml >"$config"
+openbox --config-file "$config" >/dev/null 2>&1 & pids+=($!)
+await wm_running
+
+"$program" & pids+=($!)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tamsel$' | head -n 1)
+mapped() { xwininfo -id "$window" | grep -q 'IsViewable'; }
+await mapped || fail "the window was not mapped"
+size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+maximised() { xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED; }
+# keeps_size WHAT: after a moment for the window manager, the window is
+# still 713 x 486 and not maximised.
+keeps_size() {
+  sleep 1
+  [ "$(size)" = 713x486 ] || fail "$1: the window is $(size)"
+  ! maximised || fail "$1: the window is maximised"
+}
+[ "$(size)" = 713x486 ] || fail "the window starts at $(size)"
+
+eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y
+xdotool mousemove $((X + 600)) $((Y + 400)) keydown alt mousedown 3
+sleep 0.5
+for step in 1 2 3 4 5; do
+  xdotool mousemove $((X + 600 + 30 * step)) $((Y + 400 + 20 * step))
+  sleep 0.05
+done
+xdotool mouseup 3 keyup alt
+keeps_size "an Alt+right-button drag"
+
+xdotool windowactivate --sync "$window" key super+m
+keeps_size "a maximise"
+
+xdotool windowsize "$window" 900 600
+keeps_size "a resize request"
+
+[ "$failures" -eq 0 ]
