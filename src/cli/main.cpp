@@ -8,6 +8,7 @@
 #include "ProgressBar.h"
 #include "StreamConversion.h"
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 
 namespace {
@@ -116,10 +118,23 @@ int convertInPlace(const ConversionOptions& options)
     return status;
 }
 
+// A standard stream left closed by the caller would otherwise be the next
+// file opened, and messages meant for standard error would land in the
+// user's data.
+void openClosedStandardStreams()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF
+            && ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) != fd)
+            std::_Exit(1);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    openClosedStandardStreams();
     // A reader that has gone, or the file-size limit, shows as a write error
     // (EPIPE, EFBIG) that is reported, instead of a silent death by signal.
     std::signal(SIGPIPE, SIG_IGN);

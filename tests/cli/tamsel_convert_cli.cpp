@@ -92,6 +92,10 @@ private slots:
     void writesToADevice();
     void convertsInPlaceKeepingPermissions();
     void inPlaceFailureLeavesTheOriginal();
+    void killedInPlaceLeavesNothing();
+    void convertsLongNamesInPlace();
+    void keepsMessagesOutOfFilesWhenStreamsAreClosed_data();
+    void keepsMessagesOutOfFilesWhenStreamsAreClosed();
     void reportsErrors_data();
     void reportsErrors();
     void reportsBrokenOutput_data();
@@ -231,6 +235,75 @@ void TamselConvertCli::inPlaceFailureLeavesTheOriginal()
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(readFile(path("long.txt")), original);
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"long.txt"});
+}
+
+// A conversion stopped by SIGKILL half-way leaves the file as it was and no
+// temporary file beside it.
+void TamselConvertCli::killedInPlaceLeavesNothing()
+{
+    QByteArray original;
+    while (original.size() < 32 * 1024 * 1024)
+        original += kSimplified;
+    writeFile(path("big.txt"), original);
+    QProcess process;
+    process.setWorkingDirectory(folder_->path());
+    process.start(QStringLiteral(TAMSEL_CONVERT), {"--in-place", "big.txt"});
+    QVERIFY(process.waitForStarted());
+    // Stopped once it writes its output, so what it leaves can be seen.
+    const QString descriptors = QStringLiteral("/proc/%1/fd").arg(process.processId());
+    bool writing = false;
+    while (!writing && process.state() == QProcess::Running) {
+        for (const QFileInfo& fd : QDir(descriptors).entryInfoList(QDir::Files | QDir::System))
+            writing = writing || (fd.symLinkTarget().startsWith(folder_->path()) && !fd.symLinkTarget().endsWith("/big.txt"));
+    }
+    if (!writing)
+        QSKIP("the conversion ended before it could be stopped");
+    ::kill(static_cast<pid_t>(process.processId()), SIGSTOP);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.txt"});
+    process.kill();
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.txt"});
+    QVERIFY(readFile(path("big.txt")) == original);
+}
+
+// The temporary file's name does not grow with the file's.
+void TamselConvertCli::convertsLongNamesInPlace()
+{
+    const QString name = QString(251, 'a') + ".txt";
+    writeFile(path(name), u8(kSimplified));
+    const Result result = run(folder_->path(), {"-i", name});
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(readFile(path(name)), u8(kTraditional));
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+void TamselConvertCli::keepsMessagesOutOfFilesWhenStreamsAreClosed_data()
+{
+    QTest::addColumn<int>("closed");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("no standard error, in place") << int(STDERR_FILENO) << QStringList{"-i", "a.txt", "missing.txt"}
+                                                 << 1 << "a.txt" << u8(kTraditional);
+    QTest::newRow("no standard error, -o") << int(STDERR_FILENO) << QStringList{"-o", "out.txt", "a.txt", "missing.txt"}
+                                           << 1 << "out.txt" << u8(kTraditional);
+    QTest::newRow("no standard input, -o") << int(STDIN_FILENO) << QStringList{"-o", "out.txt", "a.txt", "-"} << 0
+                                           << "out.txt" << u8(kTraditional);
+}
+
+void TamselConvertCli::keepsMessagesOutOfFilesWhenStreamsAreClosed()
+{
+    QFETCH(int, closed);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    writeFile(path("a.txt"), u8(kSimplified));
+    const Result result = run(folder_->path(), arguments, {}, [closed] { ::close(closed); });
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(readFile(path(file)), content);
 }
 
 void TamselConvertCli::reportsErrors_data()
