@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "DirectionName.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -151,7 +153,7 @@ std::string Parser::take(const OptionName& name, std::string_view value)
         return "invalid direction '" + std::string(value) + "' (s2t, t2s, b2s or s2b)";
     case Option::From:
     case Option::To:
-        if (const auto encoding = textEncodingNamed(value)) {
+        if (const auto encoding = conversion::textEncodingNamed(value)) {
             (name.option == Option::From ? options.from : options.to) = *encoding;
             return {};
         }

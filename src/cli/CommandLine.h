@@ -8,9 +8,9 @@
 #include <vector>
 
 struct ConversionOptions {
-    Direction direction = Direction::SimplifiedToTraditional;
-    TextEncoding from = TextEncoding::Utf8;
-    TextEncoding to = TextEncoding::Utf8;
+    conversion::Direction direction = conversion::Direction::SimplifiedToTraditional;
+    conversion::TextEncoding from = conversion::TextEncoding::Utf8;
+    conversion::TextEncoding to = conversion::TextEncoding::Utf8;
     std::optional<std::string> output;
     bool inPlace = false;
     bool verbose = false;

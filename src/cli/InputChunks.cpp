@@ -1,7 +1,6 @@
 #include "InputChunks.h"
 
 #include "FileError.h"
-#include "nls/CodePage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-InputChunks::InputChunks(const std::string& file, TextEncoding encoding)
+InputChunks::InputChunks(const std::string& file, conversion::TextEncoding encoding)
     : name_(file == "-" ? "standard input" : file), encoding_(encoding)
 {
     fd_ = FileDescriptor(file == "-" ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC));
@@ -58,7 +57,7 @@ std::size_t InputChunks::cutPoint() const
     const auto* bytes = reinterpret_cast<const unsigned char*>(buffer_.data());
     // A line end or an ASCII character is never part of a longer character:
     // in GBK and BIG5 no trail byte lies below 0x40, in UTF-8 none below 0x80.
-    const unsigned char asciiLimit = encoding_ == TextEncoding::Utf8 ? 0x80 : 0x40;
+    const unsigned char asciiLimit = encoding_ == conversion::TextEncoding::Utf8 ? 0x80 : 0x40;
     for (std::size_t i = filled_; i > 0; --i) {
         if (bytes[i - 1] == '\n')
             return i;
@@ -67,7 +66,7 @@ std::size_t InputChunks::cutPoint() const
         if (bytes[i - 1] < asciiLimit)
             return i;
     }
-    if (encoding_ == TextEncoding::Utf8) {
+    if (encoding_ == conversion::TextEncoding::Utf8) {
         std::size_t start = filled_ - 1; // the last character's lead byte
         while (start > 0 && filled_ - start < 4 && (bytes[start] & 0xC0) == 0x80)
             --start;

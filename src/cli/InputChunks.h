@@ -15,7 +15,7 @@ public:
     static constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 
     // Opens the file, or takes standard input for "-". Throws InputError.
-    InputChunks(const std::string& file, TextEncoding encoding);
+    InputChunks(const std::string& file, conversion::TextEncoding encoding);
 
     // The name messages give the input.
     const std::string& name() const { return name_; }
@@ -31,7 +31,7 @@ private:
 
     FileDescriptor fd_;
     std::string name_;
-    TextEncoding encoding_;
+    conversion::TextEncoding encoding_;
     std::string buffer_; // read but not yet handed out: bytes [0, filled_)
     std::size_t filled_ = 0;
     bool atEnd_ = false;

@@ -3,19 +3,18 @@
 #include "InputChunks.h"
 #include "OutputStream.h"
 #include "ProgressBar.h"
-#include "TextConversion.h"
-#include "TextEncoding.h"
+#include "UnicodeConversion.h"
 #include "Utf8Conversion.h"
 
 std::size_t convertStream(const ConversionOptions& options, InputChunks& input, OutputStream& output,
                           ProgressBar& progress)
 {
+    using conversion::TextEncoding;
     // Kept across chunks, so their memory is allocated once.
     std::string chunk;
     std::u32string text;
-    std::u32string converted;
     std::string bytes;
-    Utf8Conversion utf8Conversion(options.direction);
+    conversion::Utf8Conversion utf8Conversion(options.direction);
     std::size_t invalid = 0;
     while (input.next(chunk)) {
         if (options.from == TextEncoding::Utf8 && options.to == TextEncoding::Utf8) {
@@ -24,11 +23,10 @@ std::size_t convertStream(const ConversionOptions& options, InputChunks& input, 
             continue;
         }
         text.clear();
-        invalid += decodeText(options.from, chunk, text);
-        converted.clear();
-        convertText(options.direction, text, converted);
+        invalid += conversion::decodeText(options.from, chunk, text);
+        conversion::convert(options.direction, text);
         bytes.clear();
-        encodeText(options.to, converted, bytes);
+        conversion::encodeText(options.to, text, bytes);
         output.write(bytes);
         progress.advance(chunk.size());
     }

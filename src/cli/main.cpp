@@ -38,7 +38,7 @@ int printToStandardOutput(const char* text)
 void reportInvalid(const ConversionOptions& options, const std::string& name, std::size_t invalid)
 {
     if (options.verbose)
-        report(name + ": " + std::to_string(invalid) + " invalid " + nameOf(options.from) + " byte sequence"
+        report(name + ": " + std::to_string(invalid) + " invalid " + conversion::nameOf(options.from) + " byte sequence"
                + (invalid == 1 ? "" : "s") + ", read as U+FFFD");
 }
 

@@ -141,6 +141,10 @@ void TamselConvertCli::convertsStandardInput_data()
                                        << big5(kTraditional);
     QTest::newRow("s2b UTF-8 through BIG5, emoji lost") << QStringList{"-d", "s2b"} << u8("头发😀\n")
                                                         << u8("頭髮?\n");
+    QTest::newRow("s2b BIG5 to BIG5 keeps what GBK lacks") << QStringList{"-d", "s2b", "-f", "big5", "-t", "big5"}
+                                                           << big5("‧頭髮\n") << big5("‧頭髮\n");
+    QTest::newRow("b2s BIG5 to UTF-8 keeps what GBK lacks") << QStringList{"-d", "b2s", "-f", "big5", "-t", "utf-8"}
+                                                            << big5("‧頭髮\n") << u8("‧头发\n");
     QTest::newRow("invalid UTF-8 as U+FFFD") << QStringList{} << u8("a\xff头\n") << u8("a\xef\xbf\xbd頭\n");
     QTest::newRow("invalid UTF-8 into GBK as ?") << QStringList{"-t", "gbk"} << u8("a\xff头\n") << gbk("a?頭\n");
     QTest::newRow("no line end at the end") << QStringList{} << u8("头发") << u8("頭髮");

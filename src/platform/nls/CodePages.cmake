@@ -10,5 +10,7 @@ add_custom_command(
 
 add_library(tamsel_codepages OBJECT
   CodePage.h CodePage.cpp
+  CodePageCharacters.h CodePageCharacters.cpp
+  Utf8.h Utf8.cpp
   CodePageTables.h ${TAMSEL_CODEPAGE_TABLES})
 target_include_directories(tamsel_codepages PUBLIC ${PROJECT_SOURCE_DIR}/src/platform)
