@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Direction.h"
-#include "TextEncoding.h"
+#include "EncodingName.h"
 
 #include <optional>
 #include <string>
@@ -9,8 +9,8 @@
 
 struct ConversionOptions {
     conversion::Direction direction = conversion::Direction::SimplifiedToTraditional;
-    conversion::TextEncoding from = conversion::TextEncoding::Utf8;
-    conversion::TextEncoding to = conversion::TextEncoding::Utf8;
+    std::optional<NamedEncoding> from; // none: found from each input
+    std::optional<NamedEncoding> to;   // none: each input's own, with one exception (see OutputEncoding.h)
     std::optional<std::string> output;
     bool inPlace = false;
     bool verbose = false;

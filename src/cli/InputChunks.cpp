@@ -8,8 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-InputChunks::InputChunks(const std::string& file, conversion::TextEncoding encoding)
-    : name_(file == "-" ? "standard input" : file), encoding_(encoding)
+InputChunks::InputChunks(const std::string& file) : name_(file == "-" ? "standard input" : file)
 {
     fd_ = FileDescriptor(file == "-" ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd_.get() < 0)
@@ -18,6 +17,20 @@ InputChunks::InputChunks(const std::string& file, conversion::TextEncoding encod
     if (::fstat(fd_.get(), &status) == 0 && S_ISDIR(status.st_mode))
         throw InputError(name_, reasonOf(EISDIR));
     buffer_.resize(kChunkBytes);
+}
+
+std::string_view InputChunks::start()
+{
+    while (!atEnd_ && filled_ < kDetectionBytes)
+        fill();
+    return std::string_view(buffer_).substr(0, filled_);
+}
+
+void InputChunks::setEncoding(conversion::TextEncoding encoding, std::size_t byteOrderMark)
+{
+    encoding_ = encoding;
+    std::memmove(buffer_.data(), buffer_.data() + byteOrderMark, filled_ - byteOrderMark);
+    filled_ -= byteOrderMark;
 }
 
 bool InputChunks::next(std::string& chunk)
@@ -52,8 +65,27 @@ void InputChunks::fill()
     }
 }
 
+// After the last line end, else between two characters.
+std::size_t InputChunks::utf16CutPoint() const
+{
+    const bool bigEndian = encoding_ == conversion::TextEncoding::Utf16Be;
+    const auto unitBefore = [&](std::size_t end) {
+        const auto high = static_cast<unsigned char>(buffer_[end - (bigEndian ? 2 : 1)]);
+        const auto low = static_cast<unsigned char>(buffer_[end - (bigEndian ? 1 : 2)]);
+        return high << 8 | low;
+    };
+    const std::size_t end = filled_ & ~std::size_t{1};
+    for (std::size_t i = end; i >= 2; i -= 2) {
+        if (unitBefore(i) == '\n')
+            return i;
+    }
+    return end >= 2 && unitBefore(end) >= 0xD800 && unitBefore(end) <= 0xDBFF ? end - 2 : end;
+}
+
 std::size_t InputChunks::cutPoint() const
 {
+    if (conversion::unitSize(encoding_) == 2)
+        return utf16CutPoint();
     const auto* bytes = reinterpret_cast<const unsigned char*>(buffer_.data());
     // A line end or an ASCII character is never part of a longer character:
     // in GBK and BIG5 no trail byte lies below 0x40, in UTF-8 none below 0x80.

@@ -1,5 +1,6 @@
 // tamsel-convert: the four conversions for files and pipes.
 #include "CommandLine.h"
+#include "FileEncodings.h"
 #include "FileError.h"
 #include "HelpText.h"
 #include "InPlaceReplacement.h"
@@ -35,11 +36,28 @@ int printToStandardOutput(const char* text)
     return 0;
 }
 
-void reportInvalid(const ConversionOptions& options, const std::string& name, std::size_t invalid)
+void reportEncoding(const ConversionOptions& options, const std::string& name, const FileEncodings& encodings)
+{
+    if (options.verbose && !encodings.found.empty())
+        report(name + ": found " + conversion::nameOf(encodings.from) + " (" + encodings.found + ")");
+}
+
+void reportInvalid(const ConversionOptions& options, const std::string& name, const FileEncodings& encodings,
+                   std::size_t invalid)
 {
     if (options.verbose)
-        report(name + ": " + std::to_string(invalid) + " invalid " + conversion::nameOf(options.from) + " byte sequence"
-               + (invalid == 1 ? "" : "s") + ", read as U+FFFD");
+        report(name + ": " + std::to_string(invalid) + " invalid " + conversion::nameOf(encodings.from)
+               + " byte sequence" + (invalid == 1 ? "" : "s") + ", read as U+FFFD");
+}
+
+// Finds the input's encodings and converts it.
+void convertFile(const ConversionOptions& options, InputChunks& input, OutputStream& output, ProgressBar& progress)
+{
+    const FileEncodings encodings = fileEncodings(options, input);
+    reportEncoding(options, input.name(), encodings);
+    const std::size_t invalid = convertStream(options.direction, encodings, input, output, progress);
+    progress.clear();
+    reportInvalid(options, input.name(), encodings, invalid);
 }
 
 // The bytes the files hold, for the progress bar; 0 when one is not a
@@ -75,10 +93,8 @@ int convertToOutput(const ConversionOptions& options)
         int status = 0;
         for (const std::string& file : files) {
             try {
-                InputChunks input(file, options.from);
-                const std::size_t invalid = convertStream(options, input, output, progress);
-                progress.clear();
-                reportInvalid(options, input.name(), invalid);
+                InputChunks input(file);
+                convertFile(options, input, output, progress);
             } catch (const InputError& error) {
                 progress.clear();
                 report(error.what());
@@ -100,11 +116,9 @@ int convertInPlace(const ConversionOptions& options)
     for (const std::string& file : options.files) {
         try {
             InPlaceReplacement replacement(file);
-            InputChunks input(file, options.from);
-            const std::size_t invalid = convertStream(options, input, replacement.output(), progress);
+            InputChunks input(file);
+            convertFile(options, input, replacement.output(), progress);
             replacement.commit();
-            progress.clear();
-            reportInvalid(options, input.name(), invalid);
         } catch (const InputError& error) {
             progress.clear();
             report(error.what());
