@@ -1,6 +1,7 @@
 #include "InputChunks.h"
 
 #include "FileError.h"
+#include "TextCut.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,7 +39,7 @@ bool InputChunks::next(std::string& chunk)
     fill();
     if (filled_ == 0)
         return false;
-    const std::size_t cut = atEnd_ ? filled_ : cutPoint();
+    const std::size_t cut = atEnd_ ? filled_ : conversion::cutPoint(encoding_, std::string_view(buffer_).substr(0, filled_));
     chunk.assign(buffer_, 0, cut);
     std::memmove(buffer_.data(), buffer_.data() + cut, filled_ - cut);
     filled_ -= cut;
@@ -62,54 +63,5 @@ void InputChunks::fill()
         filled_ += static_cast<std::size_t>(got);
         if (got > 0 && std::memchr(start, '\n', static_cast<std::size_t>(got)) != nullptr)
             return;
-    }
-}
-
-// After the last line end, else between two characters.
-std::size_t InputChunks::utf16CutPoint() const
-{
-    const bool bigEndian = encoding_ == conversion::TextEncoding::Utf16Be;
-    const auto unitBefore = [&](std::size_t end) {
-        const auto high = static_cast<unsigned char>(buffer_[end - (bigEndian ? 2 : 1)]);
-        const auto low = static_cast<unsigned char>(buffer_[end - (bigEndian ? 1 : 2)]);
-        return high << 8 | low;
-    };
-    const std::size_t end = filled_ & ~std::size_t{1};
-    for (std::size_t i = end; i >= 2; i -= 2) {
-        if (unitBefore(i) == '\n')
-            return i;
-    }
-    return end >= 2 && unitBefore(end) >= 0xD800 && unitBefore(end) <= 0xDBFF ? end - 2 : end;
-}
-
-std::size_t InputChunks::cutPoint() const
-{
-    if (conversion::unitSize(encoding_) == 2)
-        return utf16CutPoint();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(buffer_.data());
-    // A line end or an ASCII character is never part of a longer character:
-    // in GBK and BIG5 no trail byte lies below 0x40, in UTF-8 none below 0x80.
-    const unsigned char asciiLimit = encoding_ == conversion::TextEncoding::Utf8 ? 0x80 : 0x40;
-    for (std::size_t i = filled_; i > 0; --i) {
-        if (bytes[i - 1] == '\n')
-            return i;
-    }
-    for (std::size_t i = filled_; i > 0; --i) {
-        if (bytes[i - 1] < asciiLimit)
-            return i;
-    }
-    if (encoding_ == conversion::TextEncoding::Utf8) {
-        std::size_t start = filled_ - 1; // the last character's lead byte
-        while (start > 0 && filled_ - start < 4 && (bytes[start] & 0xC0) == 0x80)
-            --start;
-        return start;
-    }
-    // Lead bytes are 0x81 to 0xFE in both code pages.
-    std::size_t end = 0;
-    while (true) {
-        const std::size_t length = bytes[end] >= 0x81 && bytes[end] <= 0xFE ? 2 : 1;
-        if (end + length > filled_)
-            return end;
-        end += length;
     }
 }

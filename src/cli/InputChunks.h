@@ -38,8 +38,6 @@ public:
 
 private:
     void fill();
-    std::size_t cutPoint() const;
-    std::size_t utf16CutPoint() const;
 
     FileDescriptor fd_;
     std::string name_;

@@ -69,9 +69,18 @@ private:
 
 struct Score {
     std::size_t common = 0;
+    std::size_t fourByte = 0; // GB18030's four-byte sequences, read as GBK
     std::size_t sequences = 0; // double-byte sequences and invalid bytes
     double share() const { return sequences == 0 ? 0 : static_cast<double>(common) / static_cast<double>(sequences); }
 };
+
+// Lead, digit, lead, digit: no BIG5 or GBK text holds a digit after a lead byte.
+bool isFourByteSequence(std::string_view bytes)
+{
+    const auto lead = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]) >= 0x81 && bytes[i] != '\xFF'; };
+    const auto digit = [&](std::size_t i) { return bytes[i] >= '0' && bytes[i] <= '9'; };
+    return bytes.size() >= 4 && lead(0) && digit(1) && lead(2) && digit(3);
+}
 
 Score scoreIn(CodePage page, std::string_view text, bool complete)
 {
@@ -89,6 +98,12 @@ Score scoreIn(CodePage page, std::string_view text, bool complete)
         if (i + 1 == text.size()) {
             score.sequences -= !complete;
             break;
+        }
+        if (page == CodePage::Gbk && isFourByteSequence(text.substr(i))) {
+            ++score.common;
+            ++score.fourByte;
+            i += 4;
+            continue;
         }
         const Reading reading = in[i] == 0x80 || in[i] == 0xFF ? Reading::Invalid : readings.of(in[i], in[i + 1]);
         score.common += reading == Reading::Common;
@@ -152,7 +167,8 @@ DetectedEncoding detectEncoding(std::string_view start, bool complete)
     const Score& loser = gbkWins ? big5 : gbk;
     if (winner.share() < kMinShare || winner.share() - loser.share() < kMinLead)
         return {std::nullopt, 0, "no known encoding"};
-    return {gbkWins ? TextEncoding::Gbk : TextEncoding::Big5, 0, "common Chinese characters"};
+    const TextEncoding found = !gbkWins ? TextEncoding::Big5 : gbk.fourByte > 0 ? TextEncoding::Gb18030 : TextEncoding::Gbk;
+    return {found, 0, "common Chinese characters"};
 }
 
 } // namespace conversion

@@ -1,6 +1,7 @@
 #include "TextEncoding.h"
 
 #include "nls/CodePage.h"
+#include "nls/Gb18030.h"
 #include "nls/Utf8.h"
 
 #include <algorithm>
@@ -90,7 +91,7 @@ std::optional<TextEncoding> textEncodingNamed(std::string_view name)
     constexpr Name kNames[] = {
         {"utf-8", TextEncoding::Utf8},       {"utf8", TextEncoding::Utf8},        {"gbk", TextEncoding::Gbk},
         {"cp936", TextEncoding::Gbk},        {"big5", TextEncoding::Big5},        {"cp950", TextEncoding::Big5},
-        {"utf-16le", TextEncoding::Utf16Le}, {"utf-16be", TextEncoding::Utf16Be},
+        {"gb18030", TextEncoding::Gb18030},  {"utf-16le", TextEncoding::Utf16Le}, {"utf-16be", TextEncoding::Utf16Be},
     };
     for (const Name& known : kNames) {
         if (equalIgnoringCase(name, known.name))
@@ -108,6 +109,8 @@ const char* nameOf(TextEncoding encoding)
         return "GBK";
     case TextEncoding::Big5:
         return "BIG5";
+    case TextEncoding::Gb18030:
+        return "GB18030";
     case TextEncoding::Utf16Le:
         return "UTF-16LE";
     case TextEncoding::Utf16Be:
@@ -143,6 +146,8 @@ std::size_t decodeText(TextEncoding encoding, std::string_view bytes, std::u32st
     case TextEncoding::Utf16Le:
     case TextEncoding::Utf16Be:
         return decodeUtf16(bytes, encoding == TextEncoding::Utf16Be, out);
+    case TextEncoding::Gb18030:
+        return nls::gb18030::decode(bytes, out);
     case TextEncoding::Gbk:
     case TextEncoding::Big5:
         break;
@@ -162,6 +167,9 @@ void encodeText(TextEncoding encoding, std::u32string_view text, std::string& ou
     case TextEncoding::Utf16Le:
     case TextEncoding::Utf16Be:
         encodeUtf16(text, encoding == TextEncoding::Utf16Be, out);
+        return;
+    case TextEncoding::Gb18030:
+        nls::gb18030::encode(text, out);
         return;
     case TextEncoding::Gbk:
     case TextEncoding::Big5:

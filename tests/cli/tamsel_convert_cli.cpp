@@ -3,6 +3,7 @@
 // a phrase that straddles two chunks.
 #include "InputChunks.h"
 #include "nls/CodePage.h"
+#include "nls/Gb18030.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +55,14 @@ QByteArray encoded(nls::CodePage page, const char* utf8)
 QByteArray gbk(const char* utf8) { return encoded(nls::CodePage::Gbk, utf8); }
 QByteArray big5(const char* utf8) { return encoded(nls::CodePage::Big5, utf8); }
 QByteArray u8(const char* utf8) { return QByteArray(utf8); }
+
+QByteArray gb18030(const char* utf8)
+{
+    const QList<uint> characters = QString::fromUtf8(utf8).toUcs4();
+    std::string bytes;
+    nls::gb18030::encode(std::u32string(characters.begin(), characters.end()), bytes);
+    return QByteArray::fromStdString(bytes);
+}
 
 QByteArray utf16(const char* utf8, QSysInfo::Endian order)
 {
@@ -371,8 +380,8 @@ void TamselConvertCli::reportsErrors_data()
                                        << "tamsel-convert: invalid direction 'x2y' (s2t, t2s, b2s or s2b)\n" + usage
                                        << QByteArray();
     QTest::newRow("unknown encoding") << QStringList{"--to=latin1"} << 2
-                                      << "tamsel-convert: invalid encoding 'latin1' (utf-8, gbk, big5, utf-16, utf-16le or "
-                                         "utf-16be)\n" + usage
+                                      << "tamsel-convert: invalid encoding 'latin1' (utf-8, gbk, big5, gb18030, utf-16, "
+                                         "utf-16le or utf-16be)\n" + usage
                                       << QByteArray();
     QTest::newRow("in place and output") << QStringList{"-i", "-o", "x.txt", "good.txt"} << 2
                                          << "tamsel-convert: --in-place and --output cannot be used together\n" + usage
@@ -512,6 +521,11 @@ void TamselConvertCli::findsAndKeepsTheEncoding_data()
                                                    << "found UTF-16BE (byte-order mark)";
     QTest::newRow("UTF-16LE to UTF-8 as told") << QStringList{"-t", "utf-8"} << kLittleEndianMark + utf16le(simplified2)
                                                << u8(traditional2) << "found UTF-16LE (byte-order mark)";
+    QTest::newRow("GB18030, what GBK lacks kept") << QStringList{} << gb18030("头发很长，发展很快。😀‧\n")
+                                                  << gb18030("頭髮很長，發展很快。😀‧\n")
+                                                  << "found GB18030 (common Chinese characters)";
+    QTest::newRow("UTF-8 to GB18030 as told") << QStringList{"-t", "gb18030"} << u8("头发😀‧é\n")
+                                              << gb18030("頭髮😀‧é\n") << "found UTF-8 (valid UTF-8)";
     QTest::newRow("short ASCII") << QStringList{} << u8("ok\n") << u8("ok\n") << "found UTF-8 (valid UTF-8)";
     QTest::newRow("-f utf-16 by its mark, -t utf-16be") << QStringList{"-f", "utf-16", "-t", "utf-16be"}
                                                         << kLittleEndianMark + utf16le("头发\n") << utf16be("頭髮\n")
@@ -541,9 +555,9 @@ void TamselConvertCli::findsAndKeepsTheEncoding()
 void TamselConvertCli::keepsEachFilesEncodingInPlace()
 {
     const QByteArray originals[] = {gbk(kSimplified), big5(kTraditional), kUtf8Mark + u8(kSimplified),
-                                    kLittleEndianMark + utf16le(kSimplified)};
+                                    kLittleEndianMark + utf16le(kSimplified), gb18030("头发很长，发展很快。😀\n")};
     const QByteArray converted[] = {gbk(kTraditional), big5(kTraditional), kUtf8Mark + u8(kTraditional),
-                                    kLittleEndianMark + utf16le(kTraditional)};
+                                    kLittleEndianMark + utf16le(kTraditional), gb18030("頭髮很長，發展很快。😀\n")};
     QStringList files;
     for (std::size_t i = 0; i < std::size(originals); ++i) {
         files << QStringLiteral("%1.txt").arg(i);
@@ -562,7 +576,7 @@ void TamselConvertCli::refusesWhatItCannotTell_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("binary") << QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\0头发", 17) << "binary data";
     QTest::newRow("one GBK character") << gbk("中\n") << "too little text";
-    QTest::newRow("no known encoding") << QByteArray("\x81\x30\x81\x30\x81\x30\x81\x30\x81\x30\x81\x30\x81\x30")
+    QTest::newRow("no known encoding") << QByteArray("\x80\x80\x80\x80\x80\x80\x80\x80")
                                        << "no known encoding";
 }
 

@@ -2,6 +2,7 @@
 // cut off at the end of what was read, binary data, and GBK against BIG5.
 #include "ChineseText.h"
 #include "EncodingDetection.h"
+#include "nls/Gb18030.h"
 
 #include <QtTest>
 
@@ -54,6 +55,10 @@ void EncodingDetectionTest::findsTheEncoding_data()
                          << "common Chinese characters";
     QTest::newRow("BIG5") << fromStd(big5(traditional)) << true << std::optional(TextEncoding::Big5) << 0
                           << "common Chinese characters";
+    std::string fourBytes;
+    nls::gb18030::encode(utf32(simplified + QStringLiteral("😀")), fourBytes);
+    QTest::newRow("GBK with four-byte sequences") << fromStd(fourBytes) << true << std::optional(TextEncoding::Gb18030)
+                                                  << 0 << "common Chinese characters";
     QTest::newRow("two GBK characters") << fromStd(gbk(QStringLiteral("中文"))) << true << refused << 0
                                         << "too little text";
 }

@@ -58,6 +58,7 @@ bool icuFinds(UCharsetDetector* detector, const std::string& bytes, TextEncoding
     const std::string name = ucsdet_getName(match, &status);
     switch (encoding) {
     case TextEncoding::Gbk:
+    case TextEncoding::Gb18030:
         return name == "GB18030";
     case TextEncoding::Big5:
         return name == "Big5";
