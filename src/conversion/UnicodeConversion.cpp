@@ -49,12 +49,11 @@ void mapGbkRuns(nls::Script target, std::u32string_view text, char32_t* out)
 
 void convert(Direction direction, char32_t* characters, std::size_t count, char32_t* out)
 {
-    const nls::CodePageCharacters& big5 = nls::codePageCharacters(CodePage::Big5);
     if (readsBig5(direction))
-        throughPage(big5, characters, count);
+        throughPage(nls::codePageCharacters(CodePage::Big5), characters, count);
     mapGbkRuns(targetScript(direction), std::u32string_view(characters, count), out);
     if (writesBig5(direction))
-        throughPage(big5, out, count);
+        throughPage(nls::codePageCharacters(CodePage::Big5), out, count);
 }
 
 void convert(Direction direction, std::u32string& text)
