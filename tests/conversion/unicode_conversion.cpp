@@ -4,6 +4,7 @@
 // characters they lack.
 #include "CH_Functions.h"
 #include "ChineseText.h"
+#include "PhraseText.h"
 #include "ScriptModelFixture.h"
 #include "UnicodeConversion.h"
 #include "Utf8Conversion.h"
@@ -125,17 +126,7 @@ void UnicodeConversionTest::equalsTheBytesOnTextBuiltFromPhrases()
     std::mt19937 random(14);
     const std::u32string separators[] = {U"，", U"。", U" ", U"\r\n", U"a1", U"「」"};
     for (int round = 0; round < 2000; ++round) {
-        std::u32string text;
-        const int pieces = 1 + static_cast<int>(random() % 40);
-        for (int p = 0; p < pieces; ++p) {
-            const std::u32string& key = keys[random() % keys.size()];
-            switch (random() % 4) {
-            case 0: text += key.substr(random() % key.size()); break;
-            case 1: text += key.substr(0, 1 + random() % key.size()); break;
-            case 2: text += separators[random() % std::size(separators)]; break;
-            default: text += key; break;
-            }
-        }
+        const std::u32string text = phraseText(random, keys, separators);
         for (const ByteRoute& r : kRoutes) {
             const std::u32string expected = byBytes(r, text);
             const std::u32string actual = byCharacters(r.direction, text);
