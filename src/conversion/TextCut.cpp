@@ -2,6 +2,7 @@
 
 #include "nls/CodePage.h"
 #include "nls/Gb18030.h"
+#include "nls/Utf8.h"
 
 namespace conversion {
 
@@ -34,28 +35,45 @@ bool isCharBoundaryByte(TextEncoding encoding, unsigned char b)
     }
 }
 
-// The end of the last whole character, walking from the start.
-std::size_t lastCharacterEnd(TextEncoding encoding, std::string_view bytes)
+// How many bytes the character at the start of bytes takes, as the decoder
+// reads it, or 0 when the bytes may end before it does.
+std::size_t characterLength(TextEncoding encoding, std::string_view bytes)
 {
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    if (encoding == TextEncoding::Utf8) {
-        std::size_t start = bytes.size() - 1; // the last character's lead byte
-        while (start > 0 && bytes.size() - start < 4 && (in[start] & 0xC0) == 0x80)
-            --start;
-        return start;
+    if (in[0] < 0x80)
+        return 1;
+    switch (encoding) {
+    case TextEncoding::Utf8: {
+        const std::size_t needed = in[0] >= 0xF0 ? 4 : in[0] >= 0xE0 ? 3 : 2;
+        return bytes.size() < needed ? 0 : nls::utf8::decodeAt(in, bytes.size(), 0).length;
     }
+    case TextEncoding::Gb18030:
+        // Four bytes cut short would look like a lead byte on its own.
+        if (bytes.size() < 2 || (bytes.size() < 4 && bytes[1] >= '0' && bytes[1] <= '9'))
+            return 0;
+        return nls::gb18030::sequenceLength(bytes);
+    default: {
+        if (bytes.size() < 2)
+            return 0;
+        std::u32string pair;
+        nls::decode(encoding == TextEncoding::Big5 ? nls::CodePage::Big5 : nls::CodePage::Gbk, bytes.substr(0, 2),
+                    pair);
+        return pair.size() == 1 ? 2 : 1;
+    }
+    }
+}
+
+// The end of the last character the bytes hold whole, walking from the start.
+std::size_t lastCharacterEnd(TextEncoding encoding, std::string_view bytes)
+{
     std::size_t end = 0;
-    while (true) {
-        // Lead bytes are 0x81 to 0xFE in both code pages and in GB18030.
-        const std::size_t length = encoding == TextEncoding::Gb18030 ? nls::gb18030::sequenceLength(bytes.substr(end))
-            : in[end] >= 0x81 && in[end] <= 0xFE                    ? 2
-                                                                    : 1;
-        // GB18030 cannot tell a cut four-byte sequence from an invalid byte.
-        const std::size_t room = encoding == TextEncoding::Gb18030 && length == 1 && in[end] >= 0x81 ? 4 : length;
-        if (end + room > bytes.size())
-            return end;
+    while (end < bytes.size()) {
+        const std::size_t length = characterLength(encoding, bytes.substr(end));
+        if (length == 0)
+            break;
         end += length;
     }
+    return end;
 }
 
 } // namespace

@@ -25,6 +25,8 @@ private slots:
         QTest::newRow("GB18030 not after its digits") << TextEncoding::Gb18030 << "20 81 30 81 30 81 30" << 1;
         QTest::newRow("GB18030 four bytes cut off") << TextEncoding::Gb18030 << "81 30 81 30 D6 D0 81 30 81"
                                                     << 6;
+        QTest::newRow("GBK whole characters only") << TextEncoding::Gbk << "D6 D0 D6 D0" << 4;
+        QTest::newRow("GB18030 whole characters only") << TextEncoding::Gb18030 << "81 30 81 30 D6 D0" << 6;
         QTest::newRow("GB18030 pair cut off") << TextEncoding::Gb18030 << "81 30 81 30 D6" << 4;
         QTest::newRow("UTF-16LE line end") << TextEncoding::Utf16Le << "0A 00 2D 4E 2D" << 2;
         QTest::newRow("UTF-16LE not inside a pair") << TextEncoding::Utf16Le << "2D 4E 3D D8 00 DE 3D D8" << 6;
