@@ -10,7 +10,7 @@
 struct ConversionOptions {
     conversion::Direction direction = conversion::Direction::SimplifiedToTraditional;
     std::optional<NamedEncoding> from; // none: found from each input
-    std::optional<NamedEncoding> to;   // none: each input's own, with one exception (see OutputEncoding.h)
+    std::optional<NamedEncoding> to;   // none: each input's own, with one exception (see FileEncodings.h)
     std::optional<std::string> output;
     bool inPlace = false;
     bool verbose = false;
