@@ -39,7 +39,8 @@ bool InputChunks::next(std::string& chunk)
     fill();
     if (filled_ == 0)
         return false;
-    const std::size_t cut = atEnd_ ? filled_ : conversion::cutPoint(encoding_, std::string_view(buffer_).substr(0, filled_));
+    const std::string_view read = std::string_view(buffer_).substr(0, filled_);
+    const std::size_t cut = atEnd_ ? filled_ : conversion::cutPoint(encoding_, read);
     chunk.assign(buffer_, 0, cut);
     std::memmove(buffer_.data(), buffer_.data() + cut, filled_ - cut);
     filled_ -= cut;

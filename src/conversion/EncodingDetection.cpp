@@ -167,7 +167,9 @@ DetectedEncoding detectEncoding(std::string_view start, bool complete)
     const Score& loser = gbkWins ? big5 : gbk;
     if (winner.share() < kMinShare || winner.share() - loser.share() < kMinLead)
         return {std::nullopt, 0, "no known encoding"};
-    const TextEncoding found = !gbkWins ? TextEncoding::Big5 : gbk.fourByte > 0 ? TextEncoding::Gb18030 : TextEncoding::Gbk;
+    const TextEncoding found = !gbkWins       ? TextEncoding::Big5
+        : gbk.fourByte > 0                     ? TextEncoding::Gb18030
+                                               : TextEncoding::Gbk;
     return {found, 0, "common Chinese characters"};
 }
 

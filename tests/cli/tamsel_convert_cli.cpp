@@ -161,8 +161,8 @@ void TamselConvertCli::convertsStandardInput_data()
                              << gbk(kTraditional);
     QTest::newRow("s2t CR LF kept") << QStringList{} << u8("头发\r\n发展\r\n") << u8("頭髮\r\n發展\r\n");
     QTest::newRow("t2s UTF-8, emoji kept") << QStringList{"-d", "t2s"} << u8("頭髮😀\n") << u8("头发😀\n");
-    QTest::newRow("t2s BIG5 to UTF-8") << QStringList{"--direction=t2s", "--from=big5", "--to=utf-8"} << big5(kTraditional)
-                                       << u8(kSimplified);
+    QTest::newRow("t2s BIG5 to UTF-8") << QStringList{"--direction=t2s", "--from=big5", "--to=utf-8"}
+                                       << big5(kTraditional) << u8(kSimplified);
     QTest::newRow("t2s GBK to BIG5") << QStringList{"-dt2s", "-fgbk", "-tbig5"} << gbk(kTraditional)
                                      << big5(kSimplified);
     QTest::newRow("b2s BIG5 to GBK") << QStringList{"-d", "b2s", "-f", "big5", "-t", "gbk"} << big5(kTraditional)
@@ -179,8 +179,10 @@ void TamselConvertCli::convertsStandardInput_data()
                                                            << big5("‧頭髮\n") << big5("‧頭髮\n");
     QTest::newRow("b2s BIG5 to UTF-8 keeps what GBK lacks") << QStringList{"-d", "b2s", "-f", "big5", "-t", "utf-8"}
                                                             << big5("‧頭髮\n") << u8("‧头发\n");
-    QTest::newRow("invalid UTF-8 as U+FFFD") << QStringList{"-f", "utf-8"} << u8("a\xff头\n") << u8("a\xef\xbf\xbd頭\n");
-    QTest::newRow("invalid UTF-8 into GBK as ?") << QStringList{"-f", "utf-8", "-t", "gbk"} << u8("a\xff头\n") << gbk("a?頭\n");
+    QTest::newRow("invalid UTF-8 as U+FFFD") << QStringList{"-f", "utf-8"} << u8("a\xff头\n")
+                                             << u8("a\xef\xbf\xbd頭\n");
+    QTest::newRow("invalid UTF-8 into GBK as ?") << QStringList{"-f", "utf-8", "-t", "gbk"} << u8("a\xff头\n")
+                                                 << gbk("a?頭\n");
     QTest::newRow("no line end at the end") << QStringList{} << u8("头发") << u8("頭髮");
     QTest::newRow("empty") << QStringList{} << QByteArray() << QByteArray();
 }
@@ -292,8 +294,10 @@ void TamselConvertCli::killedInPlaceLeavesNothing()
     const QString descriptors = QStringLiteral("/proc/%1/fd").arg(process.processId());
     bool writing = false;
     while (!writing && process.state() == QProcess::Running) {
-        for (const QFileInfo& fd : QDir(descriptors).entryInfoList(QDir::Files | QDir::System))
-            writing = writing || (fd.symLinkTarget().startsWith(folder_->path()) && !fd.symLinkTarget().endsWith("/big.txt"));
+        for (const QFileInfo& fd : QDir(descriptors).entryInfoList(QDir::Files | QDir::System)) {
+            const QString target = fd.symLinkTarget();
+            writing = writing || (target.startsWith(folder_->path()) && !target.endsWith("/big.txt"));
+        }
     }
     if (!writing)
         QSKIP("the conversion ended before it could be stopped");
