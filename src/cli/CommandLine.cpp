@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "DirectionName.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -150,12 +152,18 @@ std::string Parser::take(const OptionName& name, std::string_view value)
         }
         return "invalid direction '" + std::string(value) + "' (s2t, t2s, b2s or s2b)";
     case Option::From:
+        if (value == "auto") {
+            options.from.reset();
+            return {};
+        }
+        [[fallthrough]];
     case Option::To:
-        if (const auto encoding = textEncodingNamed(value)) {
+        if (const auto encoding = encodingNamed(value)) {
             (name.option == Option::From ? options.from : options.to) = *encoding;
             return {};
         }
-        return "invalid encoding '" + std::string(value) + "' (utf-8, gbk or big5)";
+        return "invalid encoding '" + std::string(value) + "' (" + (name.option == Option::From ? "auto, " : "")
+            + "utf-8, gbk, big5, gb18030, utf-16, utf-16le or utf-16be)";
     case Option::Output:
         options.output = std::string(value);
         return {};

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "Direction.h"
-#include "TextEncoding.h"
+#include "EncodingName.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 struct ConversionOptions {
-    Direction direction = Direction::SimplifiedToTraditional;
-    TextEncoding from = TextEncoding::Utf8;
-    TextEncoding to = TextEncoding::Utf8;
+    conversion::Direction direction = conversion::Direction::SimplifiedToTraditional;
+    std::optional<NamedEncoding> from; // none: found from each input
+    std::optional<NamedEncoding> to;   // none: each input's own, with one exception (see FileEncodings.h)
     std::optional<std::string> output;
     bool inPlace = false;
     bool verbose = false;

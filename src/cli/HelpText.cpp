@@ -11,35 +11,53 @@ With no FILE, or when FILE is -, read standard input.
                         t2s: traditional to simplified
                         b2s: BIG5 (traditional) to simplified
                         s2b: simplified to BIG5 (traditional)
-  -f, --from=ENC        read the input as ENC: utf-8 (the default), gbk or big5
-  -t, --to=ENC          write the output as ENC: utf-8 (the default), gbk or big5
+  -f, --from=ENC        read the input as ENC: auto (the default), utf-8, gbk,
+                        big5, gb18030, utf-16, utf-16le or utf-16be
+  -t, --to=ENC          write the output as ENC (not auto); by default each
+                        input's own encoding
   -o, --output=OUT      write to the file OUT instead of standard output
   -i, --in-place        replace each FILE with its conversion, keeping its
                         permissions; a file is replaced only once its
                         conversion is complete and on disk
-  -v, --verbose         report how many invalid byte sequences each input held
+  -v, --verbose         report the encoding found for each input, and how
+                        many invalid byte sequences it held
       --help            display this help and exit
       --version         output version information and exit
+
+With -f auto the encoding is found from the first 64 KB of each input: a
+byte-order mark (UTF-8, UTF-16LE, UTF-16BE), else valid UTF-8 (plain ASCII
+too), else GBK or BIG5 by the characters the text reads as (GB18030 when GBK
+text holds its four-byte sequences). An input whose encoding cannot be told
+(binary data, too little text) is refused and left alone: give its encoding
+with -f. On a terminal or a slow pipe, auto waits for 64 KB or the end of the
+input; give -f to convert line by line.
+
+Without -t each input is written in its own encoding, byte-order mark
+included, so --in-place keeps it; but text read as BIG5 and converted to
+simplified (t2s, b2s) is written as GBK, since BIG5 cannot hold simplified
+characters. utf-16 reads the byte order from the mark (big-endian without
+one) and writes little-endian with a mark; utf-16le and utf-16be have none.
 
 s2t and t2s convert the characters GBK holds; every other character (emoji,
 rare characters) passes through unchanged. b2s takes the text through BIG5 on
 the way in and s2b on the way out, so there a character BIG5 lacks becomes a
 close substitute or '?', whatever the output encoding. Writing GBK or BIG5,
-a character the encoding lacks becomes a close substitute or '?'; UTF-8 holds
-every character. Invalid input bytes are read as U+FFFD (written as '?' in
-GBK and BIG5).
+a character the encoding lacks becomes a close substitute or '?'; UTF-8,
+UTF-16 and GB18030 hold every character. Invalid input bytes are read as
+U+FFFD (written as '?' in GBK and BIG5).
 
 Input is converted a piece at a time, cut at line ends, so files of any size
 take little memory. A progress bar shows on standard error when it is a
 terminal, the output is not, and the work takes more than a second.
 
-Exit status: 0 if every file was converted, 1 if a file could not be read or
-written, 2 for a bad option.
+Exit status: 0 if every file was converted, 1 if a file could not be read,
+written or its encoding told, 2 for a bad option.
 
 Examples:
   tamsel-convert notes.txt > notes-tw.txt
-  tamsel-convert -d b2s -f big5 -t gbk old.txt -o new.txt
+  tamsel-convert -d b2s old.txt -o new.txt
   tamsel-convert -d t2s --in-place *.txt
+  tamsel-convert -d s2t -f gbk -t utf-8 < old.txt
 )";
 
 const char* const kVersionText = "tamsel-convert (Tamsel) " TAMSEL_VERSION "\n";

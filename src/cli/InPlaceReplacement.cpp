@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
+#include <span>
 
 namespace {
 
@@ -37,6 +39,13 @@ void removePendingTemporaryOnInterrupt()
     (void)installed;
 }
 
+void setPendingTemporary(const std::string& path)
+{
+    removePendingTemporaryOnInterrupt();
+    std::memcpy(pendingTemporary, path.c_str(), path.size() + 1);
+    hasPendingTemporary.store(true);
+}
+
 struct stat regularFile(const std::string& file)
 {
     struct stat status {};
@@ -51,33 +60,69 @@ struct stat regularFile(const std::string& file)
     return status;
 }
 
-// "dir/.name.tamsel-XXXXXX" for "dir/name": hidden, and in the same
-// directory, so the rename stays within one file system.
-std::string temporaryTemplate(const std::string& file)
-{
-    const std::size_t slash = file.rfind('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    return file.substr(0, nameStart) + "." + file.substr(nameStart) + ".tamsel-XXXXXX";
-}
-
-FileDescriptor createTemporary(const std::string& file, std::string& path)
-{
-    path = temporaryTemplate(file);
-    if (path.size() >= sizeof pendingTemporary)
-        throw OutputError(file, "cannot create a temporary file beside it: " + reasonOf(ENAMETOOLONG));
-    removePendingTemporaryOnInterrupt();
-    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
-    if (fd < 0)
-        throw OutputError(file, "cannot create a temporary file beside it: " + reasonOf(errno));
-    std::memcpy(pendingTemporary, path.c_str(), path.size() + 1);
-    hasPendingTemporary.store(true);
-    return FileDescriptor(fd);
-}
-
 std::string directoryOf(const std::string& file)
 {
     const std::size_t slash = file.rfind('/');
     return slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
+}
+
+// "dir/.tamsel-XXXXXX" for "dir/name": hidden, in the same directory, so the
+// rename stays within one file system, and as short whatever the name's length.
+std::string temporaryTemplate(const std::string& file)
+{
+    return directoryOf(file) + "/.tamsel-XXXXXX";
+}
+
+OutputError temporaryError(const std::string& file, int error)
+{
+    return OutputError(file, "cannot create a temporary file beside it: " + reasonOf(error));
+}
+
+// A file without a name in the file's directory where the file system offers
+// one (path stays empty), else a named one.
+FileDescriptor createTemporary(const std::string& file, std::string& path)
+{
+    const int unnamed = ::open(directoryOf(file).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (unnamed >= 0)
+        return FileDescriptor(unnamed);
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        throw temporaryError(file, errno);
+    path = temporaryTemplate(file);
+    if (path.size() >= sizeof pendingTemporary)
+        throw temporaryError(file, ENAMETOOLONG);
+    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
+    if (fd < 0)
+        throw temporaryError(file, errno);
+    setPendingTemporary(path);
+    return FileDescriptor(fd);
+}
+
+// A hidden name beside the file that nothing else is likely to hold.
+std::string freshTemporaryName(const std::string& file)
+{
+    static std::random_device random;
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string path = temporaryTemplate(file);
+    for (char& c : std::span(path).last(6))
+        c = kLetters[random() % (sizeof kLetters - 1)];
+    return path;
+}
+
+// Gives the unnamed file a hidden name beside the file, just before the
+// rename.
+std::string linkUnnamed(const std::string& file, int fd)
+{
+    const std::string descriptor = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string path = freshTemporaryName(file);
+        if (::linkat(AT_FDCWD, descriptor.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            setPendingTemporary(path);
+            return path;
+        }
+        if (errno != EEXIST)
+            throw OutputError(file, reasonOf(errno));
+    }
+    throw OutputError(file, reasonOf(EEXIST));
 }
 
 } // namespace
@@ -89,7 +134,7 @@ InPlaceReplacement::InPlaceReplacement(const std::string& file)
 
 InPlaceReplacement::~InPlaceReplacement()
 {
-    if (committed_)
+    if (committed_ || temporary_.empty())
         return;
     ::unlink(temporary_.c_str());
     hasPendingTemporary.store(false);
@@ -105,6 +150,8 @@ void InPlaceReplacement::commit()
     if (::fchmod(output_.fd(), mode) != 0)
         throw OutputError(file_, reasonOf(errno));
     output_.sync();
+    if (temporary_.empty())
+        temporary_ = linkUnnamed(file_, output_.fd());
     output_.close();
     if (::rename(temporary_.c_str(), file_.c_str()) != 0)
         throw OutputError(file_, reasonOf(errno));

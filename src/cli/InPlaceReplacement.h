@@ -7,8 +7,10 @@
 
 // The new content of a file converted in place: written to a temporary file
 // beside it (mode 0600 until done), which takes the file's name only once it
-// is complete and on disk. Until then the file itself is never touched, and
-// the temporary file is removed on failure, and on SIGINT, SIGTERM or SIGHUP.
+// is complete and on disk. Until then the file itself is never touched.
+// Where the file system allows, the temporary file has no name until it is
+// complete, so even a killed process leaves nothing behind; otherwise it is
+// a hidden named file, removed on failure and on SIGINT, SIGTERM or SIGHUP.
 class InPlaceReplacement {
 public:
     // The file must be a regular file, not a symbolic link: the conversion
@@ -29,7 +31,7 @@ public:
 private:
     std::string file_;
     struct stat original_ {};
-    std::string temporary_;
+    std::string temporary_; // empty while the temporary file has no name
     OutputStream output_;
     bool committed_ = false;
 };

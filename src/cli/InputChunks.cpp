@@ -1,7 +1,7 @@
 #include "InputChunks.h"
 
 #include "FileError.h"
-#include "nls/CodePage.h"
+#include "TextCut.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,8 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-InputChunks::InputChunks(const std::string& file, TextEncoding encoding)
-    : name_(file == "-" ? "standard input" : file), encoding_(encoding)
+InputChunks::InputChunks(const std::string& file) : name_(file == "-" ? "standard input" : file)
 {
     fd_ = FileDescriptor(file == "-" ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd_.get() < 0)
@@ -21,12 +20,27 @@ InputChunks::InputChunks(const std::string& file, TextEncoding encoding)
     buffer_.resize(kChunkBytes);
 }
 
+std::string_view InputChunks::start()
+{
+    while (!atEnd_ && filled_ < kDetectionBytes)
+        fill();
+    return std::string_view(buffer_).substr(0, filled_);
+}
+
+void InputChunks::setEncoding(conversion::TextEncoding encoding, std::size_t byteOrderMark)
+{
+    encoding_ = encoding;
+    std::memmove(buffer_.data(), buffer_.data() + byteOrderMark, filled_ - byteOrderMark);
+    filled_ -= byteOrderMark;
+}
+
 bool InputChunks::next(std::string& chunk)
 {
     fill();
     if (filled_ == 0)
         return false;
-    const std::size_t cut = atEnd_ ? filled_ : cutPoint();
+    const std::string_view read = std::string_view(buffer_).substr(0, filled_);
+    const std::size_t cut = atEnd_ ? filled_ : conversion::cutPoint(encoding_, read);
     chunk.assign(buffer_, 0, cut);
     std::memmove(buffer_.data(), buffer_.data() + cut, filled_ - cut);
     filled_ -= cut;
@@ -50,35 +64,5 @@ void InputChunks::fill()
         filled_ += static_cast<std::size_t>(got);
         if (got > 0 && std::memchr(start, '\n', static_cast<std::size_t>(got)) != nullptr)
             return;
-    }
-}
-
-std::size_t InputChunks::cutPoint() const
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(buffer_.data());
-    // A line end or an ASCII character is never part of a longer character:
-    // in GBK and BIG5 no trail byte lies below 0x40, in UTF-8 none below 0x80.
-    const unsigned char asciiLimit = encoding_ == TextEncoding::Utf8 ? 0x80 : 0x40;
-    for (std::size_t i = filled_; i > 0; --i) {
-        if (bytes[i - 1] == '\n')
-            return i;
-    }
-    for (std::size_t i = filled_; i > 0; --i) {
-        if (bytes[i - 1] < asciiLimit)
-            return i;
-    }
-    if (encoding_ == TextEncoding::Utf8) {
-        std::size_t start = filled_ - 1; // the last character's lead byte
-        while (start > 0 && filled_ - start < 4 && (bytes[start] & 0xC0) == 0x80)
-            --start;
-        return start;
-    }
-    // Lead bytes are 0x81 to 0xFE in both code pages.
-    std::size_t end = 0;
-    while (true) {
-        const std::size_t length = bytes[end] >= 0x81 && bytes[end] <= 0xFE ? 2 : 1;
-        if (end + length > filled_)
-            return end;
-        end += length;
     }
 }

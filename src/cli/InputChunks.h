@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Reads a file or stream in pieces of about kChunkBytes, each cut after its
 // last line end, so a conversion that matches phrases never sees a line cut
@@ -13,13 +14,23 @@
 class InputChunks {
 public:
     static constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+    // What the encoding is found from when the input is longer.
+    static constexpr std::size_t kDetectionBytes = std::size_t{64} << 10;
 
     // Opens the file, or takes standard input for "-". Throws InputError.
-    InputChunks(const std::string& file, TextEncoding encoding);
+    explicit InputChunks(const std::string& file);
 
     // The name messages give the input.
     const std::string& name() const { return name_; }
-    int fd() const { return fd_.get(); }
+
+    // The input's first kDetectionBytes, or all of it when shorter, and
+    // whether that is all of it. Throws InputError.
+    std::string_view start();
+    bool isAllRead() const { return atEnd_; }
+
+    // Drops a byte-order mark of the given length, and cuts the chunks
+    // between the encoding's characters from here on.
+    void setEncoding(conversion::TextEncoding encoding, std::size_t byteOrderMark);
 
     // Replaces chunk with the next piece; false at the end of the input.
     // Throws InputError.
@@ -27,11 +38,10 @@ public:
 
 private:
     void fill();
-    std::size_t cutPoint() const;
 
     FileDescriptor fd_;
     std::string name_;
-    TextEncoding encoding_;
+    conversion::TextEncoding encoding_ = conversion::TextEncoding::Utf8;
     std::string buffer_; // read but not yet handed out: bytes [0, filled_)
     std::size_t filled_ = 0;
     bool atEnd_ = false;

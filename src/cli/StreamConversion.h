@@ -1,15 +1,16 @@
 #pragma once
 
-#include "CommandLine.h"
+#include "Direction.h"
 
 #include <cstddef>
 
 class InputChunks;
 class OutputStream;
 class ProgressBar;
+struct FileEncodings;
 
 // Converts the whole input into the output a chunk at a time, in the
-// direction and encodings the options give. Returns how many invalid byte
-// sequences the input held. Throws InputError, OutputError, std::bad_alloc.
-std::size_t convertStream(const ConversionOptions& options, InputChunks& input, OutputStream& output,
-                          ProgressBar& progress);
+// direction and encodings given. Returns how many invalid byte sequences the
+// input held. Throws InputError, OutputError, std::bad_alloc.
+std::size_t convertStream(conversion::Direction direction, const FileEncodings& encodings, InputChunks& input,
+                          OutputStream& output, ProgressBar& progress);

@@ -1,5 +1,6 @@
 // tamsel-convert: the four conversions for files and pipes.
 #include "CommandLine.h"
+#include "FileEncodings.h"
 #include "FileError.h"
 #include "HelpText.h"
 #include "InPlaceReplacement.h"
@@ -8,6 +9,7 @@
 #include "ProgressBar.h"
 #include "StreamConversion.h"
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 
 namespace {
@@ -33,11 +36,28 @@ int printToStandardOutput(const char* text)
     return 0;
 }
 
-void reportInvalid(const ConversionOptions& options, const std::string& name, std::size_t invalid)
+void reportEncoding(const ConversionOptions& options, const std::string& name, const FileEncodings& encodings)
+{
+    if (options.verbose && !encodings.found.empty())
+        report(name + ": found " + conversion::nameOf(encodings.from) + " (" + encodings.found + ")");
+}
+
+void reportInvalid(const ConversionOptions& options, const std::string& name, const FileEncodings& encodings,
+                   std::size_t invalid)
 {
     if (options.verbose)
-        report(name + ": " + std::to_string(invalid) + " invalid " + nameOf(options.from) + " byte sequence"
-               + (invalid == 1 ? "" : "s") + ", read as U+FFFD");
+        report(name + ": " + std::to_string(invalid) + " invalid " + conversion::nameOf(encodings.from)
+               + " byte sequence" + (invalid == 1 ? "" : "s") + ", read as U+FFFD");
+}
+
+// Finds the input's encodings and converts it.
+void convertFile(const ConversionOptions& options, InputChunks& input, OutputStream& output, ProgressBar& progress)
+{
+    const FileEncodings encodings = fileEncodings(options, input);
+    reportEncoding(options, input.name(), encodings);
+    const std::size_t invalid = convertStream(options.direction, encodings, input, output, progress);
+    progress.clear();
+    reportInvalid(options, input.name(), encodings, invalid);
 }
 
 // The bytes the files hold, for the progress bar; 0 when one is not a
@@ -73,10 +93,8 @@ int convertToOutput(const ConversionOptions& options)
         int status = 0;
         for (const std::string& file : files) {
             try {
-                InputChunks input(file, options.from);
-                const std::size_t invalid = convertStream(options, input, output, progress);
-                progress.clear();
-                reportInvalid(options, input.name(), invalid);
+                InputChunks input(file);
+                convertFile(options, input, output, progress);
             } catch (const InputError& error) {
                 progress.clear();
                 report(error.what());
@@ -98,11 +116,9 @@ int convertInPlace(const ConversionOptions& options)
     for (const std::string& file : options.files) {
         try {
             InPlaceReplacement replacement(file);
-            InputChunks input(file, options.from);
-            const std::size_t invalid = convertStream(options, input, replacement.output(), progress);
+            InputChunks input(file);
+            convertFile(options, input, replacement.output(), progress);
             replacement.commit();
-            progress.clear();
-            reportInvalid(options, input.name(), invalid);
         } catch (const InputError& error) {
             progress.clear();
             report(error.what());
@@ -116,10 +132,23 @@ int convertInPlace(const ConversionOptions& options)
     return status;
 }
 
+// A standard stream left closed by the caller would otherwise be the next
+// file opened, and messages meant for standard error would land in the
+// user's data.
+void openClosedStandardStreams()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF
+            && ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) != fd)
+            std::_Exit(1);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    openClosedStandardStreams();
     // A reader that has gone, or the file-size limit, shows as a write error
     // (EPIPE, EFBIG) that is reported, instead of a silent death by signal.
     std::signal(SIGPIPE, SIG_IGN);

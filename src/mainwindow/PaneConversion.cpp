@@ -1,73 +1,53 @@
 #include "PaneConversion.h"
 
 #include "CH_Functions.h"
-#include "nls/CodePage.h"
+#include "UnicodeConversion.h"
 #include "widgets/PaneText.h"
 
 #include <string>
 
 namespace {
 
-using ByteConversion = std::string (*)(std::string);
-
-ByteConversion byteConversion(ConversionDirection direction)
+// The pane's characters; a lone surrogate is kept as it is.
+std::u32string charactersOf(QStringView text)
 {
-    switch (direction) {
-    case ConversionDirection::SimplifiedToTraditional:
-        return CH_Functions::SimplifiedToTraditional;
-    case ConversionDirection::TraditionalToSimplified:
-        return CH_Functions::TraditionalToSimplified;
-    case ConversionDirection::Big5ToSimplified:
-        return CH_Functions::Big5ToSimplified;
-    case ConversionDirection::SimplifiedToBig5:
-        return CH_Functions::SimplifiedToBig5;
-    }
-    return nullptr;
-}
-
-bool readsAndWritesGbk(ConversionDirection direction)
-{
-    return direction == ConversionDirection::SimplifiedToTraditional
-        || direction == ConversionDirection::TraditionalToSimplified;
-}
-
-QString convertBytes(ByteConversion convert, QStringView text)
-{
-    return PaneText::decode(convert(PaneText::encode(text)));
-}
-
-// Converts the maximal runs of characters that code page 936 holds and keeps
-// every other character as it is.
-QString convertGbkRuns(ByteConversion convert, QStringView text)
-{
-    QString result;
-    qsizetype runStart = 0;
-    qsizetype i = 0;
-    while (i < text.size()) {
+    std::u32string characters;
+    characters.reserve(std::size_t(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
         const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const qsizetype length = pair ? 2 : 1;
-        const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
-        if (!nls::holds(nls::CodePage::Gbk, c)) {
-            if (runStart < i)
-                result.append(convertBytes(convert, text.sliced(runStart, i - runStart)));
-            result.append(text.sliced(i, length));
-            runStart = i + length;
-        }
-        i += length;
+        characters.push_back(pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode());
+        i += pair;
     }
-    if (runStart == 0)
-        return convertBytes(convert, text);
-    if (runStart < text.size())
-        result.append(convertBytes(convert, text.sliced(runStart)));
-    return result;
+    return characters;
+}
+
+QString textOf(std::u32string_view characters)
+{
+    // At most two UTF-16 units per character; written in place, then cut.
+    QString text(qsizetype(characters.size()) * 2, Qt::Uninitialized);
+    char16_t* const start = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = start;
+    for (const char32_t c : characters) {
+        if (QChar::requiresSurrogates(c)) {
+            *out++ = QChar::highSurrogate(c);
+            *out++ = QChar::lowSurrogate(c);
+        } else {
+            *out++ = char16_t(c);
+        }
+    }
+    text.truncate(out - start);
+    return text;
 }
 
 } // namespace
 
 QString convertPaneText(ConversionDirection direction, QStringView sourceText)
 {
-    const ByteConversion convert = byteConversion(direction);
-    if (readsAndWritesGbk(direction))
-        return convertGbkRuns(convert, sourceText);
-    return convertBytes(convert, sourceText);
+    if (direction == ConversionDirection::Big5ToSimplified)
+        return PaneText::decode(CH_Functions::Big5ToSimplified(PaneText::encode(sourceText)));
+    if (direction == ConversionDirection::SimplifiedToBig5)
+        return PaneText::decode(CH_Functions::SimplifiedToBig5(PaneText::encode(sourceText)));
+    std::u32string characters = charactersOf(sourceText);
+    conversion::convert(direction, characters);
+    return textOf(characters);
 }

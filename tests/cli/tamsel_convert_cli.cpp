@@ -3,6 +3,7 @@
 // a phrase that straddles two chunks.
 #include "InputChunks.h"
 #include "nls/CodePage.h"
+#include "nls/Gb18030.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,6 +56,32 @@ QByteArray gbk(const char* utf8) { return encoded(nls::CodePage::Gbk, utf8); }
 QByteArray big5(const char* utf8) { return encoded(nls::CodePage::Big5, utf8); }
 QByteArray u8(const char* utf8) { return QByteArray(utf8); }
 
+QByteArray gb18030(const char* utf8)
+{
+    const QList<uint> characters = QString::fromUtf8(utf8).toUcs4();
+    std::string bytes;
+    nls::gb18030::encode(std::u32string(characters.begin(), characters.end()), bytes);
+    return QByteArray::fromStdString(bytes);
+}
+
+QByteArray utf16(const char* utf8, QSysInfo::Endian order)
+{
+    QByteArray bytes;
+    for (const QChar character : QString::fromUtf8(utf8)) {
+        const char16_t unit = character.unicode();
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes.append(order == QSysInfo::BigEndian ? high : low).append(order == QSysInfo::BigEndian ? low : high);
+    }
+    return bytes;
+}
+
+QByteArray utf16le(const char* utf8) { return utf16(utf8, QSysInfo::LittleEndian); }
+QByteArray utf16be(const char* utf8) { return utf16(utf8, QSysInfo::BigEndian); }
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+const QByteArray kLittleEndianMark("\xFF\xFE");
+const QByteArray kBigEndianMark("\xFE\xFF");
+
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -92,6 +119,10 @@ private slots:
     void writesToADevice();
     void convertsInPlaceKeepingPermissions();
     void inPlaceFailureLeavesTheOriginal();
+    void killedInPlaceLeavesNothing();
+    void convertsLongNamesInPlace();
+    void keepsMessagesOutOfFilesWhenStreamsAreClosed_data();
+    void keepsMessagesOutOfFilesWhenStreamsAreClosed();
     void reportsErrors_data();
     void reportsErrors();
     void reportsBrokenOutput_data();
@@ -99,6 +130,13 @@ private slots:
     void keepsPhrasesAcrossChunks_data();
     void keepsPhrasesAcrossChunks();
     void printsHelpAndVersion();
+    void findsAndKeepsTheEncoding_data();
+    void findsAndKeepsTheEncoding();
+    void keepsEachFilesEncodingInPlace();
+    void refusesWhatItCannotTell_data();
+    void refusesWhatItCannotTell();
+    void cutsUtf16BetweenCharacters_data();
+    void cutsUtf16BetweenCharacters();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -123,8 +161,8 @@ void TamselConvertCli::convertsStandardInput_data()
                              << gbk(kTraditional);
     QTest::newRow("s2t CR LF kept") << QStringList{} << u8("头发\r\n发展\r\n") << u8("頭髮\r\n發展\r\n");
     QTest::newRow("t2s UTF-8, emoji kept") << QStringList{"-d", "t2s"} << u8("頭髮😀\n") << u8("头发😀\n");
-    QTest::newRow("t2s BIG5 to UTF-8") << QStringList{"--direction=t2s", "--from=big5"} << big5(kTraditional)
-                                       << u8(kSimplified);
+    QTest::newRow("t2s BIG5 to UTF-8") << QStringList{"--direction=t2s", "--from=big5", "--to=utf-8"}
+                                       << big5(kTraditional) << u8(kSimplified);
     QTest::newRow("t2s GBK to BIG5") << QStringList{"-dt2s", "-fgbk", "-tbig5"} << gbk(kTraditional)
                                      << big5(kSimplified);
     QTest::newRow("b2s BIG5 to GBK") << QStringList{"-d", "b2s", "-f", "big5", "-t", "gbk"} << big5(kTraditional)
@@ -137,8 +175,14 @@ void TamselConvertCli::convertsStandardInput_data()
                                        << big5(kTraditional);
     QTest::newRow("s2b UTF-8 through BIG5, emoji lost") << QStringList{"-d", "s2b"} << u8("头发😀\n")
                                                         << u8("頭髮?\n");
-    QTest::newRow("invalid UTF-8 as U+FFFD") << QStringList{} << u8("a\xff头\n") << u8("a\xef\xbf\xbd頭\n");
-    QTest::newRow("invalid UTF-8 into GBK as ?") << QStringList{"-t", "gbk"} << u8("a\xff头\n") << gbk("a?頭\n");
+    QTest::newRow("s2b BIG5 to BIG5 keeps what GBK lacks") << QStringList{"-d", "s2b", "-f", "big5", "-t", "big5"}
+                                                           << big5("‧頭髮\n") << big5("‧頭髮\n");
+    QTest::newRow("b2s BIG5 to UTF-8 keeps what GBK lacks") << QStringList{"-d", "b2s", "-f", "big5", "-t", "utf-8"}
+                                                            << big5("‧頭髮\n") << u8("‧头发\n");
+    QTest::newRow("invalid UTF-8 as U+FFFD") << QStringList{"-f", "utf-8"} << u8("a\xff头\n")
+                                             << u8("a\xef\xbf\xbd頭\n");
+    QTest::newRow("invalid UTF-8 into GBK as ?") << QStringList{"-f", "utf-8", "-t", "gbk"} << u8("a\xff头\n")
+                                                 << gbk("a?頭\n");
     QTest::newRow("no line end at the end") << QStringList{} << u8("头发") << u8("頭髮");
     QTest::newRow("empty") << QStringList{} << QByteArray() << QByteArray();
 }
@@ -160,12 +204,13 @@ void TamselConvertCli::countsInvalidBytesWhenVerbose_data()
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("UTF-8") << QStringList{"-v"} << u8("a\xff\xe4\xb8" "b\n")
+    QTest::newRow("UTF-8") << QStringList{"-v", "-f", "utf-8"} << u8("a\xff\xe4\xb8" "b\n")
                            << "tamsel-convert: standard input: 2 invalid UTF-8 byte sequences, read as U+FFFD\n";
     QTest::newRow("GBK") << QStringList{"-v", "-f", "gbk"} << QByteArray("a\x81\n")
                          << "tamsel-convert: standard input: 1 invalid GBK byte sequence, read as U+FFFD\n";
     QTest::newRow("none") << QStringList{"--verbose", "-"} << u8(kSimplified)
-                          << "tamsel-convert: standard input: 0 invalid UTF-8 byte sequences, read as U+FFFD\n";
+                          << "tamsel-convert: standard input: found UTF-8 (valid UTF-8)\n"
+                             "tamsel-convert: standard input: 0 invalid UTF-8 byte sequences, read as U+FFFD\n";
 }
 
 void TamselConvertCli::countsInvalidBytesWhenVerbose()
@@ -233,6 +278,77 @@ void TamselConvertCli::inPlaceFailureLeavesTheOriginal()
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"long.txt"});
 }
 
+// A conversion stopped by SIGKILL half-way leaves the file as it was and no
+// temporary file beside it.
+void TamselConvertCli::killedInPlaceLeavesNothing()
+{
+    QByteArray original;
+    while (original.size() < 32 * 1024 * 1024)
+        original += kSimplified;
+    writeFile(path("big.txt"), original);
+    QProcess process;
+    process.setWorkingDirectory(folder_->path());
+    process.start(QStringLiteral(TAMSEL_CONVERT), {"--in-place", "big.txt"});
+    QVERIFY(process.waitForStarted());
+    // Stopped once it writes its output, so what it leaves can be seen.
+    const QString descriptors = QStringLiteral("/proc/%1/fd").arg(process.processId());
+    bool writing = false;
+    while (!writing && process.state() == QProcess::Running) {
+        for (const QFileInfo& fd : QDir(descriptors).entryInfoList(QDir::Files | QDir::System)) {
+            const QString target = fd.symLinkTarget();
+            writing = writing || (target.startsWith(folder_->path()) && !target.endsWith("/big.txt"));
+        }
+    }
+    if (!writing)
+        QSKIP("the conversion ended before it could be stopped");
+    ::kill(static_cast<pid_t>(process.processId()), SIGSTOP);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.txt"});
+    process.kill();
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.txt"});
+    QVERIFY(readFile(path("big.txt")) == original);
+}
+
+// The temporary file's name does not grow with the file's.
+void TamselConvertCli::convertsLongNamesInPlace()
+{
+    const QString name = QString(251, 'a') + ".txt";
+    writeFile(path(name), u8(kSimplified));
+    const Result result = run(folder_->path(), {"-i", name});
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(readFile(path(name)), u8(kTraditional));
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+void TamselConvertCli::keepsMessagesOutOfFilesWhenStreamsAreClosed_data()
+{
+    QTest::addColumn<int>("closed");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("no standard error, in place") << int(STDERR_FILENO) << QStringList{"-i", "a.txt", "missing.txt"}
+                                                 << 1 << "a.txt" << u8(kTraditional);
+    QTest::newRow("no standard error, -o") << int(STDERR_FILENO) << QStringList{"-o", "out.txt", "a.txt", "missing.txt"}
+                                           << 1 << "out.txt" << u8(kTraditional);
+    QTest::newRow("no standard input, -o") << int(STDIN_FILENO) << QStringList{"-o", "out.txt", "a.txt", "-"} << 0
+                                           << "out.txt" << u8(kTraditional);
+}
+
+void TamselConvertCli::keepsMessagesOutOfFilesWhenStreamsAreClosed()
+{
+    QFETCH(int, closed);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    writeFile(path("a.txt"), u8(kSimplified));
+    const Result result = run(folder_->path(), arguments, {}, [closed] { ::close(closed); });
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(readFile(path(file)), content);
+}
+
 void TamselConvertCli::reportsErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -268,7 +384,8 @@ void TamselConvertCli::reportsErrors_data()
                                        << "tamsel-convert: invalid direction 'x2y' (s2t, t2s, b2s or s2b)\n" + usage
                                        << QByteArray();
     QTest::newRow("unknown encoding") << QStringList{"--to=latin1"} << 2
-                                      << "tamsel-convert: invalid encoding 'latin1' (utf-8, gbk or big5)\n" + usage
+                                      << "tamsel-convert: invalid encoding 'latin1' (utf-8, gbk, big5, gb18030, utf-16, "
+                                         "utf-16le or utf-16be)\n" + usage
                                       << QByteArray();
     QTest::newRow("in place and output") << QStringList{"-i", "-o", "x.txt", "good.txt"} << 2
                                          << "tamsel-convert: --in-place and --output cannot be used together\n" + usage
@@ -375,6 +492,149 @@ void TamselConvertCli::printsHelpAndVersion()
     const Result version = run(folder_->path(), {"--version"});
     QCOMPARE(version.out, QByteArray("tamsel-convert (Tamsel) " TAMSEL_VERSION "\n"));
     QCOMPARE(version.exitCode, 0);
+}
+
+void TamselConvertCli::findsAndKeepsTheEncoding_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QString>("found");
+
+    const char* const simplified2 = "简体中文，头发\n";
+    const char* const traditional2 = "簡體中文，頭髮\n";
+    QTest::newRow("GBK s2t") << QStringList{} << gbk(kSimplified) << gbk(kTraditional)
+                             << "found GBK (common Chinese characters)";
+    QTest::newRow("BIG5 s2t") << QStringList{} << big5(kTraditional) << big5(kTraditional)
+                              << "found BIG5 (common Chinese characters)";
+    QTest::newRow("BIG5 s2b") << QStringList{"-d", "s2b"} << big5(kTraditional) << big5(kTraditional)
+                              << "found BIG5 (common Chinese characters)";
+    QTest::newRow("BIG5 t2s, written as GBK") << QStringList{"-d", "t2s"} << big5(kTraditional) << gbk(kSimplified)
+                                              << "found BIG5 (common Chinese characters)";
+    QTest::newRow("BIG5 b2s, written as GBK") << QStringList{"-d", "b2s"} << big5(kTraditional) << gbk(kSimplified)
+                                              << "found BIG5 (common Chinese characters)";
+    QTest::newRow("BIG5 t2s to UTF-8 as told") << QStringList{"-d", "t2s", "-t", "utf-8"} << big5(kTraditional)
+                                               << u8(kSimplified) << "found BIG5 (common Chinese characters)";
+    QTest::newRow("UTF-8 with its mark") << QStringList{} << kUtf8Mark + u8(simplified2)
+                                         << kUtf8Mark + u8(traditional2) << "found UTF-8 (byte-order mark)";
+    QTest::newRow("UTF-16LE with its mark") << QStringList{} << kLittleEndianMark + utf16le(simplified2)
+                                            << kLittleEndianMark + utf16le(traditional2)
+                                            << "found UTF-16LE (byte-order mark)";
+    QTest::newRow("UTF-16BE with its mark, emoji") << QStringList{} << kBigEndianMark + utf16be("头发😀\n")
+                                                   << kBigEndianMark + utf16be("頭髮😀\n")
+                                                   << "found UTF-16BE (byte-order mark)";
+    QTest::newRow("UTF-16LE to UTF-8 as told") << QStringList{"-t", "utf-8"} << kLittleEndianMark + utf16le(simplified2)
+                                               << u8(traditional2) << "found UTF-16LE (byte-order mark)";
+    QTest::newRow("GB18030, what GBK lacks kept") << QStringList{} << gb18030("头发很长，发展很快。😀‧\n")
+                                                  << gb18030("頭髮很長，發展很快。😀‧\n")
+                                                  << "found GB18030 (common Chinese characters)";
+    QTest::newRow("UTF-8 to GB18030 as told") << QStringList{"-t", "gb18030"} << u8("头发😀‧é\n")
+                                              << gb18030("頭髮😀‧é\n") << "found UTF-8 (valid UTF-8)";
+    QTest::newRow("short ASCII") << QStringList{} << u8("ok\n") << u8("ok\n") << "found UTF-8 (valid UTF-8)";
+    QTest::newRow("-f utf-16 by its mark, -t utf-16be") << QStringList{"-f", "utf-16", "-t", "utf-16be"}
+                                                        << kLittleEndianMark + utf16le("头发\n") << utf16be("頭髮\n")
+                                                        << QString();
+    QTest::newRow("-f utf-16 without a mark is big-endian, -t utf-16")
+        << QStringList{"-f", "UTF-16", "-t", "utf-16"} << utf16be("头发\n") << kLittleEndianMark + utf16le("頭髮\n")
+        << QString();
+    QTest::newRow("-f utf-16le") << QStringList{"-f", "utf-16le"} << utf16le("头发\n") << utf16le("頭髮\n") << QString();
+}
+
+void TamselConvertCli::findsAndKeepsTheEncoding()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, found);
+    const Result result = run(folder_->path(), arguments, input);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.out, expected);
+    QCOMPARE(result.exitCode, 0);
+    const Result verbose = run(folder_->path(), arguments + QStringList{"-v"}, input);
+    QCOMPARE(verbose.err.split('\n').first(), found.isEmpty() ? verbose.err.split('\n').first()
+                                                              : "tamsel-convert: standard input: " + found);
+    QVERIFY(found.isEmpty() != verbose.err.contains(": found "));
+}
+
+void TamselConvertCli::keepsEachFilesEncodingInPlace()
+{
+    const QByteArray originals[] = {gbk(kSimplified), big5(kTraditional), kUtf8Mark + u8(kSimplified),
+                                    kLittleEndianMark + utf16le(kSimplified), gb18030("头发很长，发展很快。😀\n")};
+    const QByteArray converted[] = {gbk(kTraditional), big5(kTraditional), kUtf8Mark + u8(kTraditional),
+                                    kLittleEndianMark + utf16le(kTraditional), gb18030("頭髮很長，發展很快。😀\n")};
+    QStringList files;
+    for (std::size_t i = 0; i < std::size(originals); ++i) {
+        files << QStringLiteral("%1.txt").arg(i);
+        writeFile(path(files.last()), originals[i]);
+    }
+    const Result result = run(folder_->path(), QStringList{"-i"} + files);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
+    for (std::size_t i = 0; i < std::size(converted); ++i)
+        QCOMPARE(readFile(path(files[qsizetype(i)])), converted[i]);
+}
+
+void TamselConvertCli::refusesWhatItCannotTell_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("binary") << QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\0头发", 17) << "binary data";
+    QTest::newRow("one GBK character") << gbk("中\n") << "too little text";
+    QTest::newRow("no known encoding") << QByteArray("\x80\x80\x80\x80\x80\x80\x80\x80")
+                                       << "no known encoding";
+}
+
+// A file whose encoding cannot be told is neither converted nor touched,
+// and the others still are.
+void TamselConvertCli::refusesWhatItCannotTell()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    writeFile(path("unknown.txt"), content);
+    writeFile(path("good.txt"), u8(kSimplified));
+    const QString message = "tamsel-convert: unknown.txt: cannot tell its encoding (" + reason + "); give it with -f\n";
+
+    const Result toOutput = run(folder_->path(), {"unknown.txt", "good.txt"});
+    QCOMPARE(toOutput.err, message);
+    QCOMPARE(toOutput.out, u8(kTraditional));
+    QCOMPARE(toOutput.exitCode, 1);
+
+    const Result inPlace = run(folder_->path(), {"-i", "unknown.txt", "good.txt"});
+    QCOMPARE(inPlace.err, message);
+    QCOMPARE(inPlace.exitCode, 1);
+    QCOMPARE(readFile(path("unknown.txt")), content);
+    QCOMPARE(readFile(path("good.txt")), u8(kTraditional));
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"good.txt", "unknown.txt"}));
+}
+
+void TamselConvertCli::cutsUtf16BetweenCharacters_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("lines") << u8(kSimplified) << u8(kTraditional);
+    QTest::newRow("one line of pairs of surrogates") << u8("😀𠮷") << u8("😀𠮷");
+}
+
+// More than two chunks of UTF-16 in either byte order: cut only after a line
+// end or between two characters, never inside a unit or a pair of surrogates.
+void TamselConvertCli::cutsUtf16BetweenCharacters()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, expected);
+    QByteArray text;
+    QByteArray converted;
+    while (text.size() < 3 * qsizetype(InputChunks::kChunkBytes) / 2) {
+        text += line;
+        converted += expected;
+    }
+    for (const QSysInfo::Endian order : {QSysInfo::LittleEndian, QSysInfo::BigEndian}) {
+        const QByteArray mark = order == QSysInfo::LittleEndian ? kLittleEndianMark : kBigEndianMark;
+        writeFile(path("long.txt"), mark + utf16(text.constData(), order));
+        const Result result = run(folder_->path(), {"long.txt"});
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(result.out == mark + utf16(converted.constData(), order));
+    }
 }
 
 QTEST_GUILESS_MAIN(TamselConvertCli)

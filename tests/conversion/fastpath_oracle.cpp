@@ -3,6 +3,7 @@
 #include "ChineseText.h"
 #include "ConversionChain.h"
 #include "FastPath.h"
+#include "PhraseText.h"
 #include "ScriptModelFixture.h"
 
 #include <QtTest>
@@ -51,17 +52,7 @@ void FastPathOracleTest::agreesOnTextBuiltFromPhrases()
     std::mt19937 random(11);
     const std::u32string separators[] = {U"，", U"。", U" ", U"\r\n", U"a1", U"€", U"😀"};
     for (int round = 0; round < 2000; ++round) {
-        std::u32string text;
-        const int pieces = 1 + static_cast<int>(random() % 40);
-        for (int p = 0; p < pieces; ++p) {
-            const std::u32string& key = keys[random() % keys.size()];
-            switch (random() % 4) {
-            case 0: text += key.substr(random() % key.size()); break;
-            case 1: text += key.substr(0, 1 + random() % key.size()); break;
-            case 2: text += separators[random() % std::size(separators)]; break;
-            default: text += key; break;
-            }
-        }
+        const std::u32string text = phraseText(random, keys, separators);
         for (const Direction& d : kDirections) {
             std::string bytes;
             nls::encode(d.route.from, text, bytes);

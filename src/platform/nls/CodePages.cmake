@@ -8,7 +8,18 @@ add_custom_command(
   COMMENT "Generating the code-page tables from ICU"
   VERBATIM)
 
+set(TAMSEL_GB18030_TABLES ${CMAKE_CURRENT_BINARY_DIR}/Gb18030Tables.generated.cpp)
+add_custom_command(
+  OUTPUT ${TAMSEL_GB18030_TABLES}
+  COMMAND tamsel_cpgen --gb18030 ${TAMSEL_GB18030_TABLES}
+  DEPENDS tamsel_cpgen
+  COMMENT "Generating the GB18030 tables from ICU"
+  VERBATIM)
+
 add_library(tamsel_codepages OBJECT
   CodePage.h CodePage.cpp
+  CodePageCharacters.h CodePageCharacters.cpp
+  Utf8.h Utf8.cpp
+  Gb18030.h Gb18030.cpp Gb18030Tables.h ${TAMSEL_GB18030_TABLES}
   CodePageTables.h ${TAMSEL_CODEPAGE_TABLES})
 target_include_directories(tamsel_codepages PUBLIC ${PROJECT_SOURCE_DIR}/src/platform)

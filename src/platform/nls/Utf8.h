@@ -7,7 +7,7 @@
 #include <string_view>
 
 // UTF-8 to and from UTF-32, never failing.
-namespace utf8 {
+namespace nls::utf8 {
 
 struct DecodedCharacter {
     char32_t character; // U+FFFD for an ill-formed sequence
@@ -98,4 +98,4 @@ std::size_t decode(std::string_view bytes, std::u32string& out);
 // Appends the UTF-8 form of the text to out.
 void encode(std::u32string_view text, std::string& out);
 
-} // namespace utf8
+} // namespace nls::utf8

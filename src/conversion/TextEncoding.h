@@ -5,12 +5,21 @@
 #include <string>
 #include <string_view>
 
-// The encodings files come in and go out in.
-enum class TextEncoding { Utf8, Gbk, Big5 };
+// The encodings text files come in and go out in.
+namespace conversion {
 
-// "utf-8", "gbk" or "big5" (also "utf8", "cp936", "cp950"), any case.
+enum class TextEncoding { Utf8, Gbk, Big5, Gb18030, Utf16Le, Utf16Be };
+
+// "utf-8", "gbk", "big5", "gb18030", "utf-16le" or "utf-16be" (also "utf8",
+// "cp936", "cp950"), any case.
 std::optional<TextEncoding> textEncodingNamed(std::string_view name);
 const char* nameOf(TextEncoding encoding);
+
+// The encoding's byte-order mark.
+std::string_view byteOrderMark(TextEncoding encoding);
+
+// How many bytes the encoding's characters come in at least (2 for UTF-16).
+std::size_t unitSize(TextEncoding encoding);
 
 // Appends the characters of the bytes to out and returns how many invalid
 // byte sequences became U+FFFD.
@@ -19,3 +28,5 @@ std::size_t decodeText(TextEncoding encoding, std::string_view bytes, std::u32st
 // Appends the bytes of the text to out. A code page writes its best fit or
 // '?' for a character it lacks.
 void encodeText(TextEncoding encoding, std::u32string_view text, std::string& out);
+
+} // namespace conversion

@@ -1,6 +1,6 @@
-#include "Utf8.h"
+#include "nls/Utf8.h"
 
-namespace utf8 {
+namespace nls::utf8 {
 
 std::size_t decode(std::string_view bytes, std::u32string& out)
 {
@@ -38,4 +38,4 @@ void encode(std::u32string_view text, std::string& out)
     out.resize(static_cast<std::size_t>(next - out.data()));
 }
 
-} // namespace utf8
+} // namespace nls::utf8

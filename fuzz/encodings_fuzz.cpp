@@ -1,0 +1,59 @@
+// libFuzzer target for the text encodings, their detection and the Unicode
+// route. Any bytes decode in every encoding; what UTF-8, UTF-16 and GB18030
+// decode to comes back from their encoders unchanged; a cut point lies
+// between characters, so decoding the two pieces gives the whole; and the
+// Unicode route keeps the number of characters.
+#include "EncodingDetection.h"
+#include "TextCut.h"
+#include "TextEncoding.h"
+#include "UnicodeConversion.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using conversion::TextEncoding;
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+std::u32string decoded(TextEncoding encoding, std::string_view bytes)
+{
+    std::u32string text;
+    conversion::decodeText(encoding, bytes, text);
+    return text;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const conversion::DetectedEncoding found = conversion::detectEncoding(input, true);
+    check(found.byteOrderMark <= size);
+
+    for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Gbk, TextEncoding::Big5,
+                                        TextEncoding::Gb18030, TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
+        const std::u32string text = decoded(encoding, input);
+        const std::size_t cut = conversion::cutPoint(encoding, input);
+        check(cut <= size);
+        check(decoded(encoding, input.substr(0, cut)) + decoded(encoding, input.substr(cut)) == text);
+
+        const bool lossless = encoding != TextEncoding::Gbk && encoding != TextEncoding::Big5;
+        std::string bytes;
+        conversion::encodeText(encoding, text, bytes);
+        check(!lossless || decoded(encoding, bytes) == text);
+
+        for (int direction = 0; direction < 4; ++direction) {
+            std::u32string converted = text;
+            conversion::convert(static_cast<conversion::Direction>(direction), converted);
+            check(converted.size() == text.size());
+        }
+    }
+    return 0;
+}

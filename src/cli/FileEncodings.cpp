@@ -1,0 +1,55 @@
+#include "FileEncodings.h"
+
+#include "EncodingDetection.h"
+#include "FileError.h"
+#include "InputChunks.h"
+
+namespace {
+
+using conversion::Direction;
+using conversion::TextEncoding;
+
+// "utf-16": the mark gives the order; big-endian without one.
+conversion::DetectedEncoding utf16ByItsMark(std::string_view start)
+{
+    for (const TextEncoding order : {TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
+        if (start.starts_with(conversion::byteOrderMark(order)))
+            return {order, 2, "byte-order mark"};
+    }
+    return {TextEncoding::Utf16Be, 0, ""};
+}
+
+conversion::DetectedEncoding inputEncoding(const ConversionOptions& options, InputChunks& input)
+{
+    if (options.from && options.from->byteOrderMark)
+        return utf16ByItsMark(input.start());
+    if (options.from)
+        return {options.from->encoding, 0, ""};
+    const std::string_view start = input.start();
+    const conversion::DetectedEncoding found = conversion::detectEncoding(start, input.isAllRead());
+    if (!found.encoding)
+        throw InputError(input.name(), std::string("cannot tell its encoding (") + found.reason + "); give it with -f");
+    return found;
+}
+
+bool convertsToSimplified(Direction direction)
+{
+    return direction == Direction::TraditionalToSimplified || direction == Direction::Big5ToSimplified;
+}
+
+} // namespace
+
+FileEncodings fileEncodings(const ConversionOptions& options, InputChunks& input)
+{
+    const conversion::DetectedEncoding in = inputEncoding(options, input);
+    input.setEncoding(*in.encoding, in.byteOrderMark);
+    FileEncodings encodings{*in.encoding, *in.encoding, in.byteOrderMark > 0,
+                            options.from ? "" : in.reason};
+    if (options.to) {
+        encodings.to = options.to->encoding;
+        encodings.writesByteOrderMark = options.to->byteOrderMark;
+    } else if (encodings.from == TextEncoding::Big5 && convertsToSimplified(options.direction)) {
+        encodings.to = TextEncoding::Gbk;
+    }
+    return encodings;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "CommandLine.h"
+
+#include <string>
+
+class InputChunks;
+
+// The encodings one input is read and written in.
+struct FileEncodings {
+    conversion::TextEncoding from;
+    conversion::TextEncoding to;
+    bool writesByteOrderMark;
+    std::string found; // how the input's encoding was found; empty when given
+};
+
+// The input's encoding as given, or found from its start; the output's as
+// given, else the input's, byte-order mark included, except that text read
+// as BIG5 and converted to simplified is written as GBK, since BIG5 cannot
+// hold simplified characters. Leaves the input at its first character.
+// Throws InputError when the encoding cannot be told.
+FileEncodings fileEncodings(const ConversionOptions& options, InputChunks& input);

@@ -1,0 +1,176 @@
+#include "EncodingDetection.h"
+
+#include "nls/CodePage.h"
+#include "nls/Utf8.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace conversion {
+
+namespace {
+
+using nls::CodePage;
+
+// A double-byte sequence as it reads in a code page.
+enum class Reading : unsigned char { Invalid, Rare, Common };
+
+bool isCommonCharacter(char32_t c)
+{
+    return (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF5E) || (c >= 0x2018 && c <= 0x201D) || c == 0x2026
+        || c == 0x2014 || c == 0x00B7 || (c >= 0x2500 && c <= 0x257F);
+}
+
+// The byte pairs of a code page by how Chinese text uses them: the frequent
+// Han characters (GB2312's first level, and BIG5's frequent characters, in
+// either code page), common punctuation, and the rest.
+class PairReadings {
+public:
+    explicit PairReadings(CodePage page) : readings_(0x80 * 0x100, Reading::Invalid)
+    {
+        std::vector<bool> frequent(0x10000);
+        markRange(CodePage::Gbk, 0xB0, 0xD7, 0xA1, 0xFE, frequent);
+        markRange(CodePage::Big5, 0xA4, 0xC5, 0x40, 0xFE, frequent);
+        markRange(CodePage::Big5, 0xC6, 0xC6, 0x40, 0x7E, frequent);
+        std::u32string decoded;
+        for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+            for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+                const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+                decoded.clear();
+                nls::decode(page, std::string_view(pair, 2), decoded);
+                const char32_t c = decoded[0];
+                const bool valid = decoded.size() == 1 && c != 0xFFFD && !(c >= 0xE000 && c <= 0xF8FF);
+                readings_[(lead - 0x80) << 8 | trail] = !valid                              ? Reading::Invalid
+                    : frequent[c] || isCommonCharacter(c) ? Reading::Common
+                                                                                             : Reading::Rare;
+            }
+        }
+    }
+
+    Reading of(unsigned char lead, unsigned char trail) const { return readings_[(lead - 0x80u) << 8 | trail]; }
+
+private:
+    static void markRange(CodePage page, unsigned firstLead, unsigned lastLead, unsigned firstTrail,
+                          unsigned lastTrail, std::vector<bool>& marks)
+    {
+        std::string bytes;
+        for (unsigned lead = firstLead; lead <= lastLead; ++lead)
+            for (unsigned trail = firstTrail; trail <= lastTrail; ++trail)
+                bytes += {static_cast<char>(lead), static_cast<char>(trail)};
+        std::u32string characters;
+        nls::decode(page, bytes, characters);
+        for (const char32_t c : characters)
+            if (c >= 0x3400 && c < 0x10000)
+                marks[c] = true;
+    }
+
+    std::vector<Reading> readings_;
+};
+
+struct Score {
+    std::size_t common = 0;
+    std::size_t fourByte = 0; // GB18030's four-byte sequences, read as GBK
+    std::size_t sequences = 0; // double-byte sequences and invalid bytes
+    double share() const { return sequences == 0 ? 0 : static_cast<double>(common) / static_cast<double>(sequences); }
+};
+
+// Lead, digit, lead, digit: no BIG5 or GBK text holds a digit after a lead byte.
+bool isFourByteSequence(std::string_view bytes)
+{
+    const auto lead = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]) >= 0x81 && bytes[i] != '\xFF'; };
+    const auto digit = [&](std::size_t i) { return bytes[i] >= '0' && bytes[i] <= '9'; };
+    return bytes.size() >= 4 && lead(0) && digit(1) && lead(2) && digit(3);
+}
+
+Score scoreIn(CodePage page, std::string_view text, bool complete)
+{
+    static const PairReadings gbk(CodePage::Gbk);
+    static const PairReadings big5(CodePage::Big5);
+    const PairReadings& readings = page == CodePage::Gbk ? gbk : big5;
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    Score score;
+    for (std::size_t i = 0; i < text.size();) {
+        if (in[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        ++score.sequences;
+        if (i + 1 == text.size()) {
+            score.sequences -= !complete;
+            break;
+        }
+        if (page == CodePage::Gbk && isFourByteSequence(text.substr(i))) {
+            ++score.common;
+            ++score.fourByte;
+            i += 4;
+            continue;
+        }
+        const Reading reading = in[i] == 0x80 || in[i] == 0xFF ? Reading::Invalid : readings.of(in[i], in[i + 1]);
+        score.common += reading == Reading::Common;
+        i += reading == Reading::Invalid ? 1 : 2;
+    }
+    return score;
+}
+
+// Control characters other than white space, escape and end of file do not
+// occur in text.
+bool looksBinary(std::string_view bytes)
+{
+    std::size_t controls = 0;
+    for (const char b : bytes) {
+        const auto c = static_cast<unsigned char>(b);
+        if (c == 0)
+            return true;
+        controls += c < 0x20 && c != '\t' && c != '\n' && c != '\v' && c != '\f' && c != '\r' && c != 0x1A && c != 0x1B;
+    }
+    return controls * 100 > bytes.size();
+}
+
+bool isValidUtf8(std::string_view bytes, bool complete)
+{
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const nls::utf8::DecodedCharacter decoded = nls::utf8::decodeAt(in, bytes.size(), i);
+        if (!decoded.valid)
+            return !complete && i + decoded.length == bytes.size() && bytes.size() - i < 4;
+        i += decoded.length;
+    }
+    return true;
+}
+
+// Fewer double-byte sequences than this do not tell GBK from BIG5.
+constexpr std::size_t kMinSequences = 6;
+// The winner must read as common characters this often, and this much more
+// often than the other.
+constexpr double kMinShare = 0.6;
+constexpr double kMinLead = 0.1;
+
+} // namespace
+
+DetectedEncoding detectEncoding(std::string_view start, bool complete)
+{
+    for (const TextEncoding marked : {TextEncoding::Utf8, TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
+        const std::string_view mark = byteOrderMark(marked);
+        if (start.starts_with(mark))
+            return {marked, mark.size(), "byte-order mark"};
+    }
+    if (looksBinary(start))
+        return {std::nullopt, 0, "binary data"};
+    if (isValidUtf8(start, complete))
+        return {TextEncoding::Utf8, 0, "valid UTF-8"};
+    const Score gbk = scoreIn(CodePage::Gbk, start, complete);
+    const Score big5 = scoreIn(CodePage::Big5, start, complete);
+    if (std::max(gbk.sequences, big5.sequences) < kMinSequences)
+        return {std::nullopt, 0, "too little text"};
+    const bool gbkWins = gbk.share() >= big5.share();
+    const Score& winner = gbkWins ? gbk : big5;
+    const Score& loser = gbkWins ? big5 : gbk;
+    if (winner.share() < kMinShare || winner.share() - loser.share() < kMinLead)
+        return {std::nullopt, 0, "no known encoding"};
+    const TextEncoding found = !gbkWins       ? TextEncoding::Big5
+        : gbk.fourByte > 0                     ? TextEncoding::Gb18030
+                                               : TextEncoding::Gbk;
+    return {found, 0, "common Chinese characters"};
+}
+
+} // namespace conversion

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "TextEncoding.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace conversion {
+
+struct DetectedEncoding {
+    std::optional<TextEncoding> encoding; // none: it cannot be told with confidence
+    std::size_t byteOrderMark = 0;        // the length of the mark the text starts with
+    // How it was found ("byte-order mark", "valid UTF-8", "common Chinese
+    // characters"), or why it could not be ("binary data", "too little
+    // text", "no known encoding").
+    const char* reason = "";
+};
+
+// The encoding of text from its first bytes: a byte-order mark (UTF-8,
+// UTF-16LE, UTF-16BE), else valid UTF-8 (plain ASCII included), else GBK or
+// BIG5, whichever reads as common Chinese characters and punctuation, when
+// it does so clearly; GBK with GB18030's four-byte sequences is GB18030.
+// complete says the bytes are the whole text; otherwise a character cut off
+// at their end does not count against UTF-8.
+DetectedEncoding detectEncoding(std::string_view start, bool complete);
+
+} // namespace conversion

@@ -1,0 +1,181 @@
+#include "TextEncoding.h"
+
+#include "nls/CodePage.h"
+#include "nls/Gb18030.h"
+#include "nls/Utf8.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace conversion {
+
+namespace {
+
+nls::CodePage codePageOf(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Big5 ? nls::CodePage::Big5 : nls::CodePage::Gbk;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == y; });
+}
+
+char32_t unitAt(std::string_view bytes, std::size_t i, bool bigEndian)
+{
+    const auto high = static_cast<unsigned char>(bytes[i + (bigEndian ? 0 : 1)]);
+    const auto low = static_cast<unsigned char>(bytes[i + (bigEndian ? 1 : 0)]);
+    return char32_t{high} << 8 | low;
+}
+
+// A lone surrogate, and an odd byte at the end, are each one U+FFFD.
+std::size_t decodeUtf16(std::string_view bytes, bool bigEndian, std::u32string& out)
+{
+    std::size_t invalid = 0;
+    std::size_t i = 0;
+    for (; i + 2 <= bytes.size(); i += 2) {
+        const char32_t unit = unitAt(bytes, i, bigEndian);
+        if (unit < 0xD800 || unit > 0xDFFF) {
+            out.push_back(unit);
+            continue;
+        }
+        const char32_t next = unit <= 0xDBFF && i + 4 <= bytes.size() ? unitAt(bytes, i + 2, bigEndian) : 0;
+        if (next >= 0xDC00 && next <= 0xDFFF) {
+            out.push_back(0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
+            i += 2;
+            continue;
+        }
+        out.push_back(U'\uFFFD');
+        ++invalid;
+    }
+    if (i < bytes.size()) {
+        out.push_back(U'\uFFFD');
+        ++invalid;
+    }
+    return invalid;
+}
+
+void appendUnit(std::string& out, char32_t unit, bool bigEndian)
+{
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    out.push_back(bigEndian ? high : low);
+    out.push_back(bigEndian ? low : high);
+}
+
+// A surrogate or a value beyond U+10FFFF, which no decoder here gives, is
+// written as U+FFFD.
+void encodeUtf16(std::u32string_view text, bool bigEndian, std::string& out)
+{
+    out.reserve(out.size() + 2 * text.size());
+    for (char32_t c : text) {
+        if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+            c = U'\uFFFD';
+        if (c < 0x10000) {
+            appendUnit(out, c, bigEndian);
+        } else {
+            appendUnit(out, 0xD800 + ((c - 0x10000) >> 10), bigEndian);
+            appendUnit(out, 0xDC00 + ((c - 0x10000) & 0x3FF), bigEndian);
+        }
+    }
+}
+
+} // namespace
+
+std::optional<TextEncoding> textEncodingNamed(std::string_view name)
+{
+    struct Name {
+        std::string_view name;
+        TextEncoding encoding;
+    };
+    constexpr Name kNames[] = {
+        {"utf-8", TextEncoding::Utf8},       {"utf8", TextEncoding::Utf8},        {"gbk", TextEncoding::Gbk},
+        {"cp936", TextEncoding::Gbk},        {"big5", TextEncoding::Big5},        {"cp950", TextEncoding::Big5},
+        {"gb18030", TextEncoding::Gb18030},  {"utf-16le", TextEncoding::Utf16Le}, {"utf-16be", TextEncoding::Utf16Be},
+    };
+    for (const Name& known : kNames) {
+        if (equalIgnoringCase(name, known.name))
+            return known.encoding;
+    }
+    return std::nullopt;
+}
+
+const char* nameOf(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return "UTF-8";
+    case TextEncoding::Gbk:
+        return "GBK";
+    case TextEncoding::Big5:
+        return "BIG5";
+    case TextEncoding::Gb18030:
+        return "GB18030";
+    case TextEncoding::Utf16Le:
+        return "UTF-16LE";
+    case TextEncoding::Utf16Be:
+        return "UTF-16BE";
+    }
+    return "";
+}
+
+std::string_view byteOrderMark(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return "\xEF\xBB\xBF";
+    case TextEncoding::Utf16Le:
+        return "\xFF\xFE";
+    case TextEncoding::Utf16Be:
+        return "\xFE\xFF";
+    default:
+        return {};
+    }
+}
+
+std::size_t unitSize(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be ? 2 : 1;
+}
+
+std::size_t decodeText(TextEncoding encoding, std::string_view bytes, std::u32string& out)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return nls::utf8::decode(bytes, out);
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be:
+        return decodeUtf16(bytes, encoding == TextEncoding::Utf16Be, out);
+    case TextEncoding::Gb18030:
+        return nls::gb18030::decode(bytes, out);
+    case TextEncoding::Gbk:
+    case TextEncoding::Big5:
+        break;
+    }
+    // Neither code page holds U+FFFD, so each one decoded stands for invalid bytes.
+    const std::size_t start = out.size();
+    nls::decode(codePageOf(encoding), bytes, out);
+    return static_cast<std::size_t>(std::count(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), U'\uFFFD'));
+}
+
+void encodeText(TextEncoding encoding, std::u32string_view text, std::string& out)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        nls::utf8::encode(text, out);
+        return;
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be:
+        encodeUtf16(text, encoding == TextEncoding::Utf16Be, out);
+        return;
+    case TextEncoding::Gb18030:
+        nls::gb18030::encode(text, out);
+        return;
+    case TextEncoding::Gbk:
+    case TextEncoding::Big5:
+        nls::encode(codePageOf(encoding), text, out);
+        return;
+    }
+}
+
+} // namespace conversion

@@ -1,0 +1,173 @@
+// The conversions on Unicode text against the conversions on code-page bytes:
+// the same characters for every text the code pages hold (each code page's
+// whole repertoire, and text built from phrases), and what becomes of the
+// characters they lack.
+#include "CH_Functions.h"
+#include "ChineseText.h"
+#include "PhraseText.h"
+#include "ScriptModelFixture.h"
+#include "UnicodeConversion.h"
+#include "Utf8Conversion.h"
+#include "nls/Utf8.h"
+
+#include <QtTest>
+
+#include <random>
+
+using namespace testtext;
+using conversion::Direction;
+using nls::CodePage;
+
+namespace {
+
+struct ByteRoute {
+    Direction direction;
+    std::string (*convert)(std::string);
+    CodePage from;
+    CodePage to;
+};
+
+const ByteRoute kRoutes[] = {
+    {Direction::SimplifiedToTraditional, CH_Functions::SimplifiedToTraditional, CodePage::Gbk, CodePage::Gbk},
+    {Direction::TraditionalToSimplified, CH_Functions::TraditionalToSimplified, CodePage::Gbk, CodePage::Gbk},
+    {Direction::Big5ToSimplified, CH_Functions::Big5ToSimplified, CodePage::Big5, CodePage::Gbk},
+    {Direction::SimplifiedToBig5, CH_Functions::SimplifiedToBig5, CodePage::Gbk, CodePage::Big5},
+};
+
+std::u32string byBytes(const ByteRoute& route, std::u32string_view text)
+{
+    std::string bytes;
+    nls::encode(route.from, text, bytes);
+    std::u32string out;
+    nls::decode(route.to, route.convert(std::move(bytes)), out);
+    return out;
+}
+
+std::u32string byCharacters(Direction direction, std::u32string text)
+{
+    conversion::convert(direction, text);
+    return text;
+}
+
+bool heldByBoth(char32_t c) { return nls::holds(CodePage::Gbk, c) && nls::holds(CodePage::Big5, c); }
+
+// The first character where the two differ, for the failure message.
+QString firstDifference(std::u32string_view expected, std::u32string_view actual)
+{
+    std::size_t i = 0;
+    while (i < expected.size() && i < actual.size() && expected[i] == actual[i])
+        ++i;
+    return QStringLiteral("at %1 of %2: expected %3, got %4")
+        .arg(i)
+        .arg(expected.size())
+        .arg(qstring(expected.substr(i, 8)), qstring(actual.substr(i, 8)));
+}
+
+std::vector<std::u32string> phrasesOfHeldCharacters()
+{
+    std::vector<std::u32string> keys;
+    for (const auto* d : {&scriptModel().toTraditional, &scriptModel().toSimplified})
+        for (const auto& [key, value] : d->phrases)
+            if (std::ranges::all_of(key, heldByBoth))
+                keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Direction)
+
+class UnicodeConversionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void equalsTheBytesOnTheRepertoire_data();
+    void equalsTheBytesOnTheRepertoire();
+    void equalsTheBytesOnTextBuiltFromPhrases();
+    void keepsWhatTheCodePagesLack_data();
+    void keepsWhatTheCodePagesLack();
+};
+
+void UnicodeConversionTest::equalsTheBytesOnTheRepertoire_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<int>("page");
+    const char* const names[] = {"s2t", "t2s", "b2s", "s2b"};
+    for (int route = 0; route < 4; ++route) {
+        QTest::addRow("%s, GBK's characters", names[route]) << route << int(CodePage::Gbk);
+        QTest::addRow("%s, BIG5's characters", names[route]) << route << int(CodePage::Big5);
+    }
+}
+
+// Every character the code page holds, in code order, so neighbours form
+// phrases too. Of BIG5's, those GBK holds as well: the way on bytes loses
+// the others in GBK (see keepsWhatTheCodePagesLack).
+void UnicodeConversionTest::equalsTheBytesOnTheRepertoire()
+{
+    QFETCH(int, route);
+    QFETCH(int, page);
+    const ByteRoute& r = kRoutes[route];
+    std::u32string text;
+    for (char32_t c = 0x20; c < 0x10000; ++c) {
+        if (nls::holds(static_cast<CodePage>(page), c) && nls::holds(CodePage::Gbk, c))
+            text.push_back(c);
+    }
+    QVERIFY(text.size() > 13000);
+    const std::u32string expected = byBytes(r, text);
+    const std::u32string actual = byCharacters(r.direction, text);
+    QVERIFY2(actual == expected, qPrintable(firstDifference(expected, actual)));
+}
+
+void UnicodeConversionTest::equalsTheBytesOnTextBuiltFromPhrases()
+{
+    const std::vector<std::u32string> keys = phrasesOfHeldCharacters();
+    QVERIFY(keys.size() > 1000);
+    std::mt19937 random(14);
+    const std::u32string separators[] = {U"，", U"。", U" ", U"\r\n", U"a1", U"「」"};
+    for (int round = 0; round < 2000; ++round) {
+        const std::u32string text = phraseText(random, keys, separators);
+        for (const ByteRoute& r : kRoutes) {
+            const std::u32string expected = byBytes(r, text);
+            const std::u32string actual = byCharacters(r.direction, text);
+            QVERIFY2(actual == expected, qPrintable(qstring(text) + ": " + firstDifference(expected, actual)));
+            std::string utf8;
+            nls::utf8::encode(text, utf8);
+            std::size_t invalid = 0;
+            conversion::Utf8Conversion utf8Conversion(r.direction);
+            const std::string_view converted = utf8Conversion.convert(utf8, invalid);
+            std::u32string back;
+            nls::utf8::decode(converted, back);
+            QVERIFY2(back == expected, qPrintable(qstring(text) + ": " + firstDifference(expected, back)));
+            QCOMPARE(invalid, std::size_t{0});
+        }
+    }
+}
+
+void UnicodeConversionTest::keepsWhatTheCodePagesLack_data()
+{
+    QTest::addColumn<Direction>("direction");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    // ‧ (U+2027) is in BIG5 only; 😀 and 𠮷 in neither; é in GBK only, and
+    // BIG5's best fit for it is e.
+    QTest::newRow("s2t keeps what GBK lacks") << Direction::SimplifiedToTraditional << "头发‧😀𠮷\u0301"
+                                              << "頭髮‧😀𠮷\u0301";
+    QTest::newRow("t2s keeps what GBK lacks") << Direction::TraditionalToSimplified << "‧頭髮😀" << "‧头发😀";
+    QTest::newRow("b2s keeps what BIG5 holds") << Direction::Big5ToSimplified << "頭髮‧發展" << "头发‧发展";
+    QTest::newRow("b2s: what BIG5 lacks is ?") << Direction::Big5ToSimplified << "頭髮😀é" << "头发?e";
+    QTest::newRow("s2b keeps what BIG5 holds") << Direction::SimplifiedToBig5 << "头发‧发展" << "頭髮‧發展";
+    QTest::newRow("s2b: what BIG5 lacks is ?") << Direction::SimplifiedToBig5 << "头发😀𠮷" << "頭髮??";
+    QTest::newRow("invalid text as it is") << Direction::SimplifiedToTraditional << "\uFFFD发" << "\uFFFD發";
+}
+
+void UnicodeConversionTest::keepsWhatTheCodePagesLack()
+{
+    QFETCH(Direction, direction);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(qstring(byCharacters(direction, utf32(text))), expected);
+}
+
+QTEST_APPLESS_MAIN(UnicodeConversionTest)
+#include "unicode_conversion.moc"

@@ -1,0 +1,116 @@
+// tamsel-detection-accuracy SIMPLIFIED.txt TRADITIONAL.txt
+//
+// Cuts samples of 64 bytes to 64 KB from the corpus (UTF-8 prose, as
+// bench/make-corpus.sh writes it), in GBK and UTF-8 from the simplified
+// text, in BIG5 and UTF-16 from the traditional text, and prints how often
+// detectEncoding finds the encoding, refuses, or is wrong, and how often
+// ICU's charset detector is right on the same samples.
+#include "EncodingDetection.h"
+#include "TextEncoding.h"
+
+#include <unicode/ucsdet.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using conversion::TextEncoding;
+
+std::u32string readCharacters(const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    std::u32string text;
+    conversion::decodeText(TextEncoding::Utf8, bytes.str(), text);
+    return text;
+}
+
+// The encoded characters from a random place, as many as fit in size bytes;
+// UTF-16 as Windows saves it, with its byte-order mark.
+std::string sample(const std::u32string& text, TextEncoding encoding, std::size_t size, std::mt19937& random)
+{
+    std::string bytes(conversion::byteOrderMark(encoding == TextEncoding::Utf16Le ? encoding : TextEncoding::Gbk));
+    std::size_t at = random() % (text.size() - size);
+    std::string next;
+    while (true) {
+        next.clear();
+        conversion::encodeText(encoding, std::u32string_view(text).substr(at++, 1), next);
+        if (bytes.size() + next.size() > size)
+            return bytes;
+        bytes += next;
+    }
+}
+
+// ICU names GBK by its superset.
+bool icuFinds(UCharsetDetector* detector, const std::string& bytes, TextEncoding encoding)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    ucsdet_setText(detector, bytes.data(), static_cast<int32_t>(bytes.size()), &status);
+    const UCharsetMatch* match = ucsdet_detect(detector, &status);
+    if (U_FAILURE(status) || match == nullptr)
+        return false;
+    const std::string name = ucsdet_getName(match, &status);
+    switch (encoding) {
+    case TextEncoding::Gbk:
+    case TextEncoding::Gb18030:
+        return name == "GB18030";
+    case TextEncoding::Big5:
+        return name == "Big5";
+    case TextEncoding::Utf8:
+        return name == "UTF-8";
+    case TextEncoding::Utf16Le:
+        return name == "UTF-16LE";
+    case TextEncoding::Utf16Be:
+        return name == "UTF-16BE";
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3) {
+        std::fputs("usage: tamsel-detection-accuracy SIMPLIFIED.txt TRADITIONAL.txt\n", stderr);
+        return 2;
+    }
+    const std::u32string simplified = readCharacters(argv[1]);
+    const std::u32string traditional = readCharacters(argv[2]);
+    struct Source {
+        TextEncoding encoding;
+        const std::u32string* text;
+    };
+    const Source sources[] = {{TextEncoding::Gbk, &simplified},
+                              {TextEncoding::Big5, &traditional},
+                              {TextEncoding::Utf8, &simplified},
+                              {TextEncoding::Utf16Le, &traditional}};
+    UErrorCode status = U_ZERO_ERROR;
+    UCharsetDetector* detector = ucsdet_open(&status);
+    std::mt19937 random(14);
+    std::printf("| encoding | sample | samples | right | refused | wrong | ICU right |\n|---|---|---|---|---|---|---|\n");
+    for (const std::size_t size : {64, 256, 1024, 65536}) {
+        for (const Source& source : sources) {
+            const int count = size >= 65536 ? 200 : 2000;
+            int right = 0, refused = 0, icuRight = 0;
+            for (int i = 0; i < count; ++i) {
+                const std::string bytes = sample(*source.text, source.encoding, size, random);
+                const conversion::DetectedEncoding found = conversion::detectEncoding(bytes, true);
+                right += found.encoding == source.encoding;
+                refused += !found.encoding;
+                icuRight += icuFinds(detector, bytes, source.encoding);
+            }
+            const auto percent = [count](int n) { return 100.0 * n / count; };
+            std::printf("| %s | %zu | %d | %.2f%% | %.2f%% | %.2f%% | %.2f%% |\n", conversion::nameOf(source.encoding),
+                        size, count, percent(right), percent(refused), percent(count - right - refused),
+                        percent(icuRight));
+        }
+    }
+    ucsdet_close(detector);
+    return 0;
+}
