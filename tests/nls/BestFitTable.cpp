@@ -15,6 +15,9 @@ unsigned number(const QByteArray& field) {
   return value;
 }
 
+// Trails lie in 0x40-0xFE; after a lead byte, any other byte starts afresh.
+bool canBeTrail(unsigned char b) { return b >= 0x40 && b != 0x7F && b != 0xFF; }
+
 } // namespace
 
 BestFitTable BestFitTable::load(const QString& path) {
@@ -61,4 +64,31 @@ BestFitTable BestFitTable::load(const QString& path) {
   if (remaining != 0 || table.byteChars.empty() || table.pairChars.empty() || table.charBytes.empty())
     throw std::runtime_error("incomplete tables in " + path.toStdString());
   return table;
+}
+
+std::u32string BestFitTable::decode(std::string_view bytes) const {
+  std::u32string chars;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (const auto single = byteChars.find(b); single != byteChars.end()) {
+      chars += single->second;
+    } else if (i + 1 < bytes.size() && canBeTrail(static_cast<unsigned char>(bytes[i + 1]))) {
+      const auto pair = pairChars.find(b << 8 | static_cast<unsigned char>(bytes[++i]));
+      chars += pair != pairChars.end() ? pair->second : U'\uFFFD';
+    } else {
+      chars += U'\uFFFD';
+    }
+  }
+  return chars;
+}
+
+std::string BestFitTable::encode(char16_t c) const {
+  const auto listed = charBytes.find(c);
+  return listed != charBytes.end() ? bytesOf(listed->second) : "?";
+}
+
+std::string bytesOf(unsigned encoded) {
+  if (encoded > 0xFF)
+    return {char(encoded >> 8), char(encoded & 0xFF)};
+  return std::string(1, char(encoded));
 }

@@ -1,10 +1,11 @@
 // The generated tables against Unicode's WindowsBestFit tables, which list
-// everything Windows decodes and encodes in code pages 936 and 950.
+// everything Windows decodes and encodes in code pages 936 and 950, and the
+// checked-in digest against the tables these files give.
 #include "BestFitTable.h"
+#include "CodePageDigest.h"
 #include "CodePageRows.h"
 #include "HexText.h"
 #include "Mismatches.h"
-#include "SharedFolder.h"
 #include "nls/CodePage.h"
 
 #include <QTest>
@@ -14,12 +15,6 @@
 using nls::CodePage;
 
 namespace {
-
-std::string bytesOf(unsigned encoded) {
-  if (encoded > 0xFF)
-    return {char(encoded >> 8), char(encoded & 0xFF)};
-  return std::string(1, char(encoded));
-}
 
 std::u32string decoded(CodePage page, const std::string& bytes) {
   std::u32string chars;
@@ -48,8 +43,8 @@ class CodePageReference : public QObject {
 private slots:
   void initTestCase() {
     try {
-      gbk_ = BestFitTable::load(sharedFile("reference/bestfit936.txt"));
-      big5_ = BestFitTable::load(sharedFile("reference/bestfit950.txt"));
+      gbk_ = BestFitTable::load(QStringLiteral(TAMSEL_REFERENCE_DIR "/bestfit936.txt"));
+      big5_ = BestFitTable::load(QStringLiteral(TAMSEL_REFERENCE_DIR "/bestfit950.txt"));
     } catch (const std::exception& e) {
       QFAIL(e.what());
     }
@@ -115,6 +110,21 @@ private slots:
                      QVariant(roundTrips).toString());
     }
     QVERIFY2(mismatches.none(), mismatches.report().constData());
+  }
+
+  // So that the digest, which vouches for the tables where these files are
+  // missing, can only change together with them.
+  void givesTheCheckedInDigest_data() { addCodePageRows(); }
+  void givesTheCheckedInDigest() {
+    QFETCH(CodePage, page);
+    const BestFitTable& reference = referenceFor(page);
+    try {
+      const QByteArray fromReference = codePageDigest([&](std::string_view bytes) { return reference.decode(bytes); },
+                                                      [&](char16_t c) { return reference.encode(c); });
+      QCOMPARE(fromReference, checkedInDigest(page));
+    } catch (const std::exception& e) {
+      QFAIL(e.what());
+    }
   }
 };
 

@@ -1,10 +1,12 @@
 // The byte <-> Unicode vectors checked against Windows.
 #include "HexText.h"
-#include "SharedFolder.h"
+#include "TestData.h"
 #include "nls/CodePage.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <utility>
 
 using nls::CodePage;
 
@@ -16,12 +18,15 @@ class CodePageVectors : public QObject {
     QTest::addColumn<CodePage>("page");
     QTest::addColumn<QString>("bytes");
     QTest::addColumn<QString>("chars");
-    QFile file(sharedFile("testdata/codepage-vectors.tsv"));
+    QFile file(testDataFile("codepage-vectors.tsv"));
     QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
-    file.readLine(); // header
+    bool header = true;
     int rows = 0;
     while (!file.atEnd()) {
-      const QStringList columns = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char('\t'));
+      const QString line = QString::fromUtf8(file.readLine()).trimmed();
+      if (line.startsWith(QLatin1Char('#')) || std::exchange(header, false))
+        continue;
+      const QStringList columns = line.split(QLatin1Char('\t'));
       QCOMPARE(columns.size(), 4);
       const QString& note = columns[3];
       if (!note.startsWith(direction) && !note.startsWith(QLatin1String("both:")))
