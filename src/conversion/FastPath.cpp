@@ -2,6 +2,7 @@
 
 #include "nls/ScriptTable.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace conversion {
@@ -36,8 +37,10 @@ std::string convertFast(const Route& route, const detail::FastTable& table, std:
     const auto joined = [&](char32_t a, char32_t b) { return a != 0 && (pairBitsBmp(script, a, b) & kInPhrase); };
 
     // Room for the longest result the tables allow, and for the two bytes
-    // every character writes, so the loop never checks.
-    std::string out(table.maxGrowth * n + 16, '\0');
+    // every character writes, so the loop never checks. Only a lone byte
+    // grows, and only the one byte the table names.
+    const std::size_t growth = table.growingByte == 0 ? 0 : std::count(text.begin(), text.end(), static_cast<char>(table.growingByte));
+    std::string out(n + growth + 16, '\0');
     std::size_t written = 0;
 
     // The last place where no phrase can join the characters on either side:
@@ -92,7 +95,7 @@ std::string convertFast(const Route& route, const detail::FastTable& table, std:
         nls::encode(route.to, forms, converted);
         // A stretch comes out no longer than its characters went in, but the
         // room the loop counts on must hold whatever the stretch gave.
-        const std::size_t room = begin.out + converted.size() + table.maxGrowth * (n - end) + 16;
+        const std::size_t room = begin.out + converted.size() + (n - end) + growth + 16;
         if (room > out.size())
             out.resize(room);
         std::memcpy(out.data() + begin.out, converted.data(), converted.size());

@@ -20,9 +20,10 @@ struct FastEntry {
 struct FastTable {
     FastEntry lastByte[0x80];          // a byte from 0x80 with nothing after it, at byte - 0x80
     FastEntry byteThen[0x80 * 256];    // a byte from 0x80, indexed by (byte - 0x80) << 8 | next byte
-    // 1 when no character comes out longer than it went in, else 2: the
-    // result is never longer than this many times the text.
-    unsigned maxGrowth;
+    // The one byte that on its own becomes two bytes, or 0 when no character
+    // comes out longer than it went in: the result is never longer than the
+    // text plus the number of these bytes in it.
+    std::uint8_t growingByte;
 };
 
 extern const FastTable kSimplifiedToTraditionalTable;

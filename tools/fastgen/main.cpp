@@ -25,9 +25,9 @@ const nls::detail::ScriptTable& scriptTable(const Route& route)
     return route.script == nls::Script::Traditional ? nls::detail::kToTraditional : nls::detail::kToSimplified;
 }
 
-// Writes the entry of the character that bytes start with; returns the
-// factor by which it grows: 1, or 2 when one byte becomes two.
-unsigned writeEntry(std::ostream& out, const Route& route, const std::string& bytes)
+// Writes the entry of the character that bytes start with; returns whether
+// it grows: one byte that becomes two.
+bool writeEntry(std::ostream& out, const Route& route, const std::string& bytes)
 {
     std::u32string chars;
     conversion::decodeForScript(route, bytes, chars);
@@ -39,12 +39,20 @@ unsigned writeEntry(std::ostream& out, const Route& route, const std::string& by
     out << "{" << unsigned(chars[0]) << "," << "{" << byte(0) << "," << byte(1) << "}," << converted.size() << ","
         << (takesTwo ? 2 : 1) << "," << hasBit(scriptTable(route).ambiguous, chars[0]) << ","
         << !hasBit(scriptTable(route).inPhrases, chars[0]) << "},";
-    return converted.size() > (takesTwo ? 2u : 1u) ? 2 : 1;
+    return converted.size() > (takesTwo ? 2u : 1u);
+}
+
+// The fast path counts one byte value to know how much a text can grow.
+void noteGrowingByte(unsigned& growingByte, unsigned byte)
+{
+    if (growingByte != 0 && growingByte != byte)
+        throw std::runtime_error("characters of two lead bytes grow");
+    growingByte = byte;
 }
 
 void writeTable(std::ostream& out, const char* name, const Route& route)
 {
-    unsigned maxGrowth = 1;
+    unsigned growingByte = 0;
     out << "const FastTable " << name << " = {\n{";
     for (unsigned b = 0x80; b < 0x100; ++b) {
         const std::string last(1, static_cast<char>(b));
@@ -53,15 +61,17 @@ void writeTable(std::ostream& out, const char* name, const Route& route)
         // The fast path relies on this: no phrase holds a last lone byte.
         if (hasBit(scriptTable(route).inPhrases, chars.at(0)))
             throw std::runtime_error("a lone byte decodes to a character phrases hold");
-        maxGrowth = std::max(maxGrowth, writeEntry(out, route, last));
+        if (writeEntry(out, route, last))
+            noteGrowingByte(growingByte, b);
     }
     out << "},\n{";
     for (unsigned b = 0x80; b < 0x100; ++b) {
         for (unsigned next = 0; next < 0x100; ++next)
-            maxGrowth = std::max(maxGrowth, writeEntry(out, route, std::string{static_cast<char>(b), static_cast<char>(next)}));
+            if (writeEntry(out, route, std::string{static_cast<char>(b), static_cast<char>(next)}))
+                noteGrowingByte(growingByte, b);
         out << "\n";
     }
-    out << "},\n" << maxGrowth << "};\n";
+    out << "},\n" << growingByte << "};\n";
 }
 
 } // namespace
