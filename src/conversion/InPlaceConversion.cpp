@@ -1,0 +1,300 @@
+#include "InPlaceConversion.h"
+
+#include "StretchCache.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace conversion {
+
+namespace {
+
+using detail::FastEntry;
+
+// The window starts this large and grows only for a run of characters that
+// phrases join all through, which prose never has.
+constexpr std::size_t kWindowBytes = 4096;
+// Room past the window's end for the two bytes after it that a re-scan reads.
+constexpr std::size_t kWindowSlack = 4;
+
+// Stands before the first character of a text and after every safe place:
+// no pair with it is ever looked at.
+constexpr FastEntry kNothingBefore{};
+
+const nls::detail::ScriptTable& scriptTable(nls::Script script)
+{
+    return script == nls::Script::Traditional ? nls::detail::kToTraditional : nls::detail::kToSimplified;
+}
+
+std::size_t consumed(const FastEntry& e)
+{
+    return e.flags & detail::kOneByteIn ? 1 : 2;
+}
+
+std::size_t length(const FastEntry& e)
+{
+    return e.flags & detail::kTwoBytesOut ? 2 : 1;
+}
+
+// The working memory of the conversions on this thread, kept from call to call.
+struct Scratch {
+    std::string window = std::string(kWindowBytes + kWindowSlack, '\0');
+    std::u32string characters;
+    std::u32string forms;
+    std::string converted;
+    StretchCache cache;
+};
+
+Scratch& scratch()
+{
+    thread_local Scratch s;
+    return s;
+}
+
+// The end of the run of ASCII bytes that starts at i, eight at a time.
+std::size_t asciiEnd(const unsigned char* bytes, std::size_t i, std::size_t end)
+{
+    for (std::uint64_t word; i + 8 <= end; i += 8) {
+        std::memcpy(&word, bytes + i, 8);
+        if (word & 0x8080808080808080u)
+            break;
+    }
+    while (i < end && bytes[i] < 0x80)
+        ++i;
+    return i;
+}
+
+} // namespace
+
+InPlaceConversion::InPlaceConversion(const Route& route, const detail::FastTable& table, std::string& text,
+                                     std::size_t begin, std::size_t end)
+    : route_(route)
+    , table_(table)
+    , script_(scriptTable(route.script))
+    , text_(text)
+    , bytes_(reinterpret_cast<unsigned char*>(text.data()))
+    , begin_(begin)
+    , end_(end)
+    , window_(scratch().window)
+    , characters_(scratch().characters)
+    , forms_(scratch().forms)
+    , converted_(scratch().converted)
+    , cache_(scratch().cache)
+{
+}
+
+const FastEntry& InPlaceConversion::entryAt(const unsigned char* bytes, std::size_t i, std::size_t size) const
+{
+    return i + 1 < size ? table_.byteThen[(bytes[i] - 0x80u) << 8 | bytes[i + 1]] : table_.lastByte[bytes[i] - 0x80u];
+}
+
+bool InPlaceConversion::joined(char32_t a, char32_t b) const
+{
+    return a != 0 && (nls::detail::pairBitsBmp(script_, a, b) & nls::detail::kInPhrase);
+}
+
+// The hot loop keeps its state in locals: the stores of converted bytes
+// could alias anything whose address has escaped. Every rare case goes out
+// of line with the state in a State.
+std::size_t InPlaceConversion::run()
+{
+    State s{begin_, begin_, {begin_, begin_}, 0, kNothingBefore};
+    while (s.read < end_) {
+        unsigned char* const bytes = bytes_;
+        std::size_t r = s.read;
+        std::size_t w = s.written;
+        if (bytes[r] < 0x80) {
+            const std::size_t ascii = asciiEnd(bytes, r, end_);
+            if (w != r)
+                std::memmove(bytes + w, bytes + r, ascii - r);
+            w += ascii - r;
+            s = {ascii, w, {ascii, w}, 0, kNothingBefore};
+            continue;
+        }
+        unsigned char* const window = reinterpret_cast<unsigned char*>(window_.data());
+        std::size_t windowLength = s.windowLength;
+        Position safe = s.safe;
+        FastEntry previous = s.previous;
+        // Each character here takes two bytes and adds two to the window.
+        const std::size_t limit = std::min(end_ - 1, r + (window_.size() - kWindowSlack - windowLength));
+        while (r < limit && bytes[r] >= 0x80) {
+            const FastEntry e = table_.byteThen[(bytes[r] - 0x80u) << 8 | bytes[r + 1]];
+            if ((((previous.followers >> e.signature) & 1) | (e.flags & detail::kOneByteIn)) != 0) [[unlikely]]
+                break;
+            std::memcpy(window + windowLength, bytes + r, 2);
+            std::memcpy(bytes + w, e.bytes, 2);
+            r += 2;
+            w += length(e);
+            previous = e;
+            const bool isolated = e.flags & detail::kIsolated;
+            windowLength = isolated ? 0 : windowLength + 2;
+            safe.in = isolated ? r : safe.in;
+            safe.out = isolated ? w : safe.out;
+        }
+        s = {r, w, safe, windowLength, previous};
+        if (r == end_ || bytes[r] < 0x80)
+            continue;
+        if (r + 1 == end_)
+            lastByte(s);
+        else if (r >= limit)
+            makeWindowRoom(s);
+        else
+            oneCharacter(s);
+    }
+    return s.written;
+}
+
+// A character that takes one byte, or one the followers bits cannot clear.
+void InPlaceConversion::oneCharacter(State& s)
+{
+    const FastEntry& e = table_.byteThen[(bytes_[s.read] - 0x80u) << 8 | bytes_[s.read + 1]];
+    const FastEntry& p = s.previous;
+    // Only a phrase that gives a character another form than its default
+    // changes anything; such a phrase holds a pair marked kOverride.
+    if (((p.followers >> e.signature) & 1) && ((p.flags | e.flags) & detail::kAmbiguous)
+        && (nls::detail::pairBitsBmp(script_, p.character, e.character) & nls::detail::kOverride)) {
+        convertStretch(s);
+        return;
+    }
+    const std::size_t in = consumed(e);
+    const std::size_t out = length(e);
+    if (s.written + out > s.read + in)
+        s.read += makeRoom(s.read, 0);
+    std::memcpy(window_.data() + s.windowLength, bytes_ + s.read, in);
+    std::memcpy(bytes_ + s.written, e.bytes, out);
+    s.read += in;
+    s.written += out;
+    s.previous = e;
+    const bool isolated = e.flags & detail::kIsolated;
+    s.windowLength = isolated ? 0 : s.windowLength + in;
+    s.safe = isolated ? Position{s.read, s.written} : s.safe;
+}
+
+// A last byte on its own is an invalid lead byte or a single-byte character
+// no phrase holds.
+void InPlaceConversion::lastByte(State& s)
+{
+    const FastEntry& e = table_.lastByte[bytes_[s.read] - 0x80u];
+    if (s.written + length(e) > s.read + 1)
+        s.read += makeRoom(s.read, 0);
+    std::memcpy(bytes_ + s.written, e.bytes, length(e));
+    s.written += length(e);
+    ++s.read;
+}
+
+// The window followed by the two input bytes after it, so that the entries
+// of its characters are found as in the text; returns the window's length.
+std::size_t InPlaceConversion::windowWithNext(const State& s)
+{
+    for (std::size_t k = 0; k < 2; ++k)
+        window_[s.windowLength + k] = s.read + k < end_ ? static_cast<char>(bytes_[s.read + k]) : '\0';
+    return s.windowLength;
+}
+
+// The stretch of characters that phrases may join around the pair that ends
+// at the read position, found again from the last safe place, and converted
+// by the script change. Each character is looked at again at most once,
+// since the safe place then moves past the stretch. A stretch holds
+// characters of phrases, which code page 936 holds, and so do their forms:
+// the chain's trips through GBK change nothing here. Where the pair filter
+// joins another character by a collision, it takes its default form, as in
+// the chain; only a growing byte's can then make the stretch's result run
+// ahead of the input.
+void InPlaceConversion::convertStretch(State& s)
+{
+    const auto* window = reinterpret_cast<const unsigned char*>(window_.data());
+    const std::size_t windowLength = windowWithNext(s);
+    Position begin = s.safe;
+    char32_t before = 0;
+    characters_.clear();
+    for (Position p{0, s.safe.out}; p.in < windowLength;) {
+        const FastEntry& f = entryAt(window, p.in, windowLength + 2);
+        if (!joined(before, f.character)) {
+            begin = {s.safe.in + p.in, p.out};
+            characters_.clear();
+        }
+        characters_.push_back(f.character);
+        before = f.character;
+        p.in += consumed(f);
+        p.out += length(f);
+    }
+    std::size_t end = s.read;
+    while (end < end_ && bytes_[end] >= 0x80) {
+        const FastEntry& f = entryAt(bytes_, end, end_);
+        if (!joined(before, f.character))
+            break;
+        characters_.push_back(f.character);
+        before = f.character;
+        end += consumed(f);
+    }
+    const std::string* converted = cache_.find(&table_, characters_);
+    if (converted == nullptr) {
+        forms_.resize(characters_.size());
+        nls::mapScript(route_.script, characters_, forms_.data());
+        converted_.clear();
+        nls::encode(route_.to, forms_, converted_);
+        cache_.store(&table_, characters_, converted_);
+        converted = &converted_;
+    }
+    if (begin.out + converted->size() > end)
+        end += makeRoom(end, begin.out + converted->size() - end);
+    std::memcpy(bytes_ + begin.out, converted->data(), converted->size());
+    s.written = begin.out + converted->size();
+    s.read = end;
+    s.safe = {end, s.written};
+    s.windowLength = 0;
+    s.previous = kNothingBefore;
+}
+
+// The window is full: what comes before the last place in it where no
+// phrase joins two neighbours can never be part of a stretch, so the safe
+// place moves there. When that frees too little, the window grows.
+void InPlaceConversion::makeWindowRoom(State& s)
+{
+    const std::size_t capacity = window_.size() - kWindowSlack;
+    if (2 * (s.windowLength + 2) <= capacity)
+        return;
+    const auto* window = reinterpret_cast<const unsigned char*>(window_.data());
+    const std::size_t windowLength = windowWithNext(s);
+    Position last{0, s.safe.out};
+    char32_t before = 0;
+    for (Position p{0, s.safe.out}; p.in < windowLength;) {
+        const FastEntry& f = entryAt(window, p.in, windowLength + 2);
+        if (!joined(before, f.character))
+            last = p;
+        before = f.character;
+        p.in += consumed(f);
+        p.out += length(f);
+    }
+    window_.erase(0, last.in);
+    s.safe = {s.safe.in + last.in, last.out};
+    s.windowLength -= last.in;
+    if (2 * (s.windowLength + 2) > capacity)
+        window_.resize(2 * capacity + kWindowSlack);
+    else
+        window_.resize(capacity + kWindowSlack);
+}
+
+// A result meets no room for `shortfall` bytes and the growing bytes from
+// `at` on: the rest of the text moves once by as many bytes as they will
+// need. Returns by how many.
+std::size_t InPlaceConversion::makeRoom(std::size_t at, std::size_t shortfall)
+{
+    std::size_t room = shortfall;
+    for (std::size_t i = at; i < end_;) {
+        if (bytes_[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const FastEntry& f = entryAt(bytes_, i, end_);
+        room += length(f) > consumed(f);
+        i += consumed(f);
+    }
+    text_.insert(at, room, '\0');
+    bytes_ = reinterpret_cast<unsigned char*>(text_.data());
+    end_ += room;
+    return room;
+}
+
+} // namespace conversion

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ConversionChain.h"
+#include "FastTable.h"
+#include "nls/ScriptTable.h"
+
+#include <cstddef>
+#include <string>
+
+namespace conversion {
+
+class StretchCache;
+
+// Converts the bytes [begin, end) of a text by the fast table, writing the
+// result over them from begin on: no character's result runs ahead of the
+// input left to read, except a growing byte's, for which the text's tail is
+// moved to make room (once, but for a stretch that holds such a byte). The input of the characters that a stretch may
+// still have to read again is kept in a small window of its own.
+class InPlaceConversion {
+public:
+    InPlaceConversion(const Route& route, const detail::FastTable& table, std::string& text, std::size_t begin,
+                      std::size_t end);
+
+    // Converts the range; returns the end of its result, which starts at
+    // begin. Only a conversion of the whole text may meet a growing byte.
+    std::size_t run();
+
+private:
+    struct Position {
+        std::size_t in;
+        std::size_t out;
+    };
+    // Where the loop stands: the next byte to read and to write, the last
+    // place where no phrase can join the characters on either side, the
+    // input since it (in the window), and the character before.
+    struct State {
+        std::size_t read;
+        std::size_t written;
+        Position safe;
+        std::size_t windowLength;
+        detail::FastEntry previous;
+    };
+
+    const detail::FastEntry& entryAt(const unsigned char* bytes, std::size_t i, std::size_t size) const;
+    bool joined(char32_t a, char32_t b) const;
+    void oneCharacter(State& s);
+    void lastByte(State& s);
+    void convertStretch(State& s);
+    void makeWindowRoom(State& s);
+    std::size_t makeRoom(std::size_t at, std::size_t shortfall);
+    std::size_t windowWithNext(const State& s);
+
+    const Route& route_;
+    const detail::FastTable& table_;
+    const nls::detail::ScriptTable& script_;
+    std::string& text_;
+    unsigned char* bytes_;
+    std::size_t begin_;
+    std::size_t end_;
+    std::string& window_;
+    std::u32string& characters_;
+    std::u32string& forms_;
+    std::string& converted_;
+    StretchCache& cache_;
+};
+
+} // namespace conversion
