@@ -3,21 +3,31 @@
 #include "InPlaceConversion.h"
 #include "TextPieces.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace conversion {
 
 std::string convertFast(const Route& route, const detail::FastTable& table, std::string text, unsigned threads)
 {
-    // A piece has no room to grow into, so a text that may grow stays whole.
-    const std::size_t count = pieceCount(text.size(), threads);
-    if (count == 1 || (table.growingByte != 0 && text.find(static_cast<char>(table.growingByte)) != std::string::npos)) {
+    const auto whole = [&] {
         text.resize(InPlaceConversion(route, table, text, 0, text.size()).run());
-        return text;
-    }
+        return std::move(text);
+    };
+    const std::size_t count = pieceCount(text.size(), threads);
+    if (count == 1)
+        return whole();
     const std::vector<std::size_t> ends = pieceEnds(text, count);
+    const auto piece = [&](std::size_t i) { return InPlaceConversion(route, table, text, i == 0 ? 0 : ends[i - 1], ends[i]); };
+    // A piece has no room to grow into: a text with characters that grow stays whole.
+    std::vector<std::size_t> growth(ends.size());
+    if (table.growingByte != 0) {
+        runPieces(ends.size(), [&](std::size_t i) { growth[i] = piece(i).growthFrom(i == 0 ? 0 : ends[i - 1]); });
+        if (std::any_of(growth.begin(), growth.end(), [](std::size_t g) { return g != 0; }))
+            return whole();
+    }
     std::vector<std::size_t> resultEnds(ends.size());
-    runPieces(ends.size(), [&](std::size_t i) {
-        resultEnds[i] = InPlaceConversion(route, table, text, i == 0 ? 0 : ends[i - 1], ends[i]).run();
-    });
+    runPieces(ends.size(), [&](std::size_t i) { resultEnds[i] = piece(i).run(); });
     joinPieces(text, ends, resultEnds);
     return text;
 }

@@ -276,21 +276,29 @@ void InPlaceConversion::makeWindowRoom(State& s)
         window_.resize(capacity + kWindowSlack);
 }
 
-// A result meets no room for `shortfall` bytes and the growing bytes from
-// `at` on: the rest of the text moves once by as many bytes as they will
-// need. Returns by how many.
-std::size_t InPlaceConversion::makeRoom(std::size_t at, std::size_t shortfall)
+std::size_t InPlaceConversion::growthFrom(std::size_t at) const
 {
-    std::size_t room = shortfall;
+    if (table_.growingByte == 0 || std::memchr(bytes_ + at, table_.growingByte, end_ - at) == nullptr)
+        return 0;
+    std::size_t growth = 0;
     for (std::size_t i = at; i < end_;) {
         if (bytes_[i] < 0x80) {
             ++i;
             continue;
         }
         const FastEntry& f = entryAt(bytes_, i, end_);
-        room += length(f) > consumed(f);
+        growth += length(f) > consumed(f);
         i += consumed(f);
     }
+    return growth;
+}
+
+// A result meets no room for `shortfall` bytes and the growing characters
+// from `at` on: the rest of the text moves once by as many bytes as they
+// will need. Returns by how many.
+std::size_t InPlaceConversion::makeRoom(std::size_t at, std::size_t shortfall)
+{
+    const std::size_t room = shortfall + growthFrom(at);
     text_.insert(at, room, '\0');
     bytes_ = reinterpret_cast<unsigned char*>(text_.data());
     end_ += room;

@@ -22,8 +22,12 @@ public:
                       std::size_t end);
 
     // Converts the range; returns the end of its result, which starts at
-    // begin. Only a conversion of the whole text may meet a growing byte.
+    // begin. Only a conversion of the whole text may have characters that grow.
     std::size_t run();
+
+    // How many characters in the range, from `at` on, come out a byte
+    // longer than they went in.
+    std::size_t growthFrom(std::size_t at) const;
 
 private:
     struct Position {
