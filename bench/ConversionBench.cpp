@@ -79,10 +79,13 @@ void runOpenCC(benchmark::State& state, const std::string& config, const Prose& 
     reportThroughput(state, prose.utf8.size(), prose.text.size());
 }
 
-// Wall-clock time throughout: the threads' time is the point of one of them.
-void configure(benchmark::internal::Benchmark* benchmark)
+// Processor time for what runs on one thread, which other work on the
+// machine disturbs least; wall-clock time for what runs on several.
+void configure(benchmark::internal::Benchmark* benchmark, bool threads = false)
 {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark->Unit(benchmark::kMillisecond);
+    if (threads)
+        benchmark->UseRealTime();
 }
 
 std::string registerOpenCC(const std::string& name, const std::string& config, const Prose& prose)
@@ -102,7 +105,7 @@ void registerDirection(std::vector<Comparison>& comparisons, const Direction& di
     const std::string plain = name + "/plain_table";
     const std::size_t characters = prose.text.size();
     configure(benchmark::RegisterBenchmark(single.c_str(), runOurs, std::cref(direction), 1u, std::cref(input), characters));
-    configure(benchmark::RegisterBenchmark(all.c_str(), runOurs, std::cref(direction), 0u, std::cref(input), characters));
+    configure(benchmark::RegisterBenchmark(all.c_str(), runOurs, std::cref(direction), 0u, std::cref(input), characters), true);
     configure(benchmark::RegisterBenchmark(plain.c_str(), runPlain, std::cref(direction), std::cref(input), characters));
     comparisons.push_back({single, opencc});
     comparisons.push_back({single, openccTaiwan});

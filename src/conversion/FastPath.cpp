@@ -8,20 +8,19 @@
 
 namespace conversion {
 
-std::string convertFast(const Route& route, const detail::FastTable& table, std::string text, unsigned threads)
+std::string convertInPieces(const Route& route, const detail::FastTable& table, std::string text, std::size_t pieces)
 {
     const auto whole = [&] {
         text.resize(InPlaceConversion(route, table, text, 0, text.size()).run());
         return std::move(text);
     };
-    const std::size_t count = pieceCount(text.size(), threads);
-    if (count == 1)
+    if (pieces <= 1)
         return whole();
-    const std::vector<std::size_t> ends = pieceEnds(text, count);
+    const std::vector<std::size_t> ends = pieceEnds(text, pieces);
     const auto piece = [&](std::size_t i) { return InPlaceConversion(route, table, text, i == 0 ? 0 : ends[i - 1], ends[i]); };
     // A piece has no room to grow into: a text with characters that grow stays whole.
-    std::vector<std::size_t> growth(ends.size());
     if (table.growingByte != 0) {
+        std::vector<std::size_t> growth(ends.size());
         runPieces(ends.size(), [&](std::size_t i) { growth[i] = piece(i).growthFrom(i == 0 ? 0 : ends[i - 1]); });
         if (std::any_of(growth.begin(), growth.end(), [](std::size_t g) { return g != 0; }))
             return whole();
@@ -30,6 +29,12 @@ std::string convertFast(const Route& route, const detail::FastTable& table, std:
     runPieces(ends.size(), [&](std::size_t i) { resultEnds[i] = piece(i).run(); });
     joinPieces(text, ends, resultEnds);
     return text;
+}
+
+std::string convertFast(const Route& route, const detail::FastTable& table, std::string text, unsigned threads)
+{
+    const std::size_t pieces = pieceCount(text.size(), threads);
+    return convertInPieces(route, table, std::move(text), pieces);
 }
 
 } // namespace conversion

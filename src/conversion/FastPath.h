@@ -3,6 +3,7 @@
 #include "ConversionChain.h"
 #include "FastTable.h"
 
+#include <cstddef>
 #include <string>
 
 namespace conversion {
@@ -17,5 +18,9 @@ namespace conversion {
 // `threads` threads at once (0: as many as the machine runs); the result is
 // the same for any number of threads.
 std::string convertFast(const Route& route, const detail::FastTable& table, std::string text, unsigned threads = 0);
+
+// The same in about `pieces` pieces, each on a thread of its own, however
+// small the text; the same result for any number.
+std::string convertInPieces(const Route& route, const detail::FastTable& table, std::string text, std::size_t pieces);
 
 } // namespace conversion

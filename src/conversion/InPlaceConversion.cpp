@@ -94,12 +94,13 @@ bool InPlaceConversion::joined(char32_t a, char32_t b) const
     return a != 0 && (nls::detail::pairBitsBmp(script_, a, b) & nls::detail::kInPhrase);
 }
 
-// The hot loop keeps its state in locals: the stores of converted bytes
-// could alias anything whose address has escaped. Every rare case goes out
-// of line with the state in a State.
+// The hot loop keeps its state, and the tables it reads, in locals: the
+// stores of converted bytes could alias anything whose address has escaped.
+// Every rare case goes out of line with the state in a State.
 std::size_t InPlaceConversion::run()
 {
-    State s{begin_, begin_, {begin_, begin_}, 0, kNothingBefore};
+    const FastEntry* const pairs = table_.byteThen;
+    State s{begin_, begin_, {begin_, begin_}, 0, &kNothingBefore};
     while (s.read < end_) {
         unsigned char* const bytes = bytes_;
         std::size_t r = s.read;
@@ -109,30 +110,34 @@ std::size_t InPlaceConversion::run()
             if (w != r)
                 std::memmove(bytes + w, bytes + r, ascii - r);
             w += ascii - r;
-            s = {ascii, w, {ascii, w}, 0, kNothingBefore};
+            s = {ascii, w, {ascii, w}, 0, &kNothingBefore};
             continue;
         }
         unsigned char* const window = reinterpret_cast<unsigned char*>(window_.data());
         std::size_t windowLength = s.windowLength;
-        Position safe = s.safe;
-        FastEntry previous = s.previous;
+        std::size_t safeIn = s.safe.in;
+        std::size_t safeOut = s.safe.out;
+        const FastEntry* previous = s.previous;
+        std::uint64_t followers = previous->followers;
         // Each character here takes two bytes and adds two to the window.
         const std::size_t limit = std::min(end_ - 1, r + (window_.size() - kWindowSlack - windowLength));
         while (r < limit && bytes[r] >= 0x80) {
-            const FastEntry e = table_.byteThen[(bytes[r] - 0x80u) << 8 | bytes[r + 1]];
-            if ((((previous.followers >> e.signature) & 1) | (e.flags & detail::kOneByteIn)) != 0) [[unlikely]]
+            const FastEntry* const e = pairs + ((bytes[r] - 0x80u) << 8 | bytes[r + 1]);
+            const unsigned flags = e->flags;
+            if ((((followers >> e->signature) & 1) | (flags & detail::kOneByteIn)) != 0) [[unlikely]]
                 break;
             std::memcpy(window + windowLength, bytes + r, 2);
-            std::memcpy(bytes + w, e.bytes, 2);
-            r += 2;
-            w += length(e);
+            followers = e->followers;
+            std::memcpy(bytes + w, e->bytes, 2);
             previous = e;
-            const bool isolated = e.flags & detail::kIsolated;
+            r += 2;
+            w += flags & detail::kTwoBytesOut ? 2 : 1;
+            const bool isolated = flags & detail::kIsolated;
             windowLength = isolated ? 0 : windowLength + 2;
-            safe.in = isolated ? r : safe.in;
-            safe.out = isolated ? w : safe.out;
+            safeIn = isolated ? r : safeIn;
+            safeOut = isolated ? w : safeOut;
         }
-        s = {r, w, safe, windowLength, previous};
+        s = {r, w, {safeIn, safeOut}, windowLength, previous};
         if (r == end_ || bytes[r] < 0x80)
             continue;
         if (r + 1 == end_)
@@ -149,7 +154,7 @@ std::size_t InPlaceConversion::run()
 void InPlaceConversion::oneCharacter(State& s)
 {
     const FastEntry& e = table_.byteThen[(bytes_[s.read] - 0x80u) << 8 | bytes_[s.read + 1]];
-    const FastEntry& p = s.previous;
+    const FastEntry& p = *s.previous;
     // Only a phrase that gives a character another form than its default
     // changes anything; such a phrase holds a pair marked kOverride.
     if (((p.followers >> e.signature) & 1) && ((p.flags | e.flags) & detail::kAmbiguous)
@@ -165,7 +170,7 @@ void InPlaceConversion::oneCharacter(State& s)
     std::memcpy(bytes_ + s.written, e.bytes, out);
     s.read += in;
     s.written += out;
-    s.previous = e;
+    s.previous = &e;
     const bool isolated = e.flags & detail::kIsolated;
     s.windowLength = isolated ? 0 : s.windowLength + in;
     s.safe = isolated ? Position{s.read, s.written} : s.safe;
@@ -244,7 +249,7 @@ void InPlaceConversion::convertStretch(State& s)
     s.read = end;
     s.safe = {end, s.written};
     s.windowLength = 0;
-    s.previous = kNothingBefore;
+    s.previous = &kNothingBefore;
 }
 
 // The window is full: what comes before the last place in it where no

@@ -42,7 +42,7 @@ private:
         std::size_t written;
         Position safe;
         std::size_t windowLength;
-        detail::FastEntry previous;
+        const detail::FastEntry* previous;
     };
 
     const detail::FastEntry& entryAt(const unsigned char* bytes, std::size_t i, std::size_t size) const;
