@@ -19,11 +19,12 @@ struct FastEntry {
     char16_t character;    // what the script change reads; U+FFFD for invalid bytes
     std::uint8_t bytes[2]; // the character's default conversion in the target code page
     std::uint8_t flags;    // FastFlag bits
-    std::uint8_t signature; // 0 to 63: fastSignature
+    std::uint8_t signature; // fastSignature, or kOneByteSignature
     // Bit k is set when some character whose signature is k may follow this
     // one in a pair where a phrase, or a neighbour, gives one of the two
     // another form. Most pairs are settled here, without a probe of the
-    // script table's large pair filter; 0 for an isolated character.
+    // script table's large pair filter; only kAlwaysLook for an isolated
+    // character.
     std::uint64_t followers;
 };
 
@@ -37,13 +38,20 @@ struct FastTable {
 };
 
 // The signature of a character, as the entries' followers bits use it.
-// Ambiguous characters and the others draw from separate halves: a pair
+// Ambiguous characters and the others draw from separate ranges: a pair
 // matters only when one of its two is ambiguous, so a character with one
 // form has no followers bit among the others' signatures at all.
 constexpr unsigned fastSignature(char32_t c, bool ambiguous)
 {
-    return (ambiguous ? 0 : 32) + ((static_cast<std::uint32_t>(c) * 0x9E3779B1u) >> 27);
+    const std::uint32_t hash = static_cast<std::uint32_t>(c) * 0x9E3779B1u;
+    return ambiguous ? hash >> 27 : 32 + (hash >> 16) % 31;
 }
+
+// The signature of a character that took one byte, and the followers bit
+// every entry has for it: such a character always leaves the loop for the
+// careful path, since its result may be longer than its input.
+inline constexpr unsigned kOneByteSignature = 63;
+inline constexpr std::uint64_t kAlwaysLook = std::uint64_t{1} << kOneByteSignature;
 
 extern const FastTable kSimplifiedToTraditionalTable;
 extern const FastTable kTraditionalToSimplifiedTable;

@@ -15,12 +15,10 @@ using detail::FastEntry;
 // The window starts this large and grows only for a run of characters that
 // phrases join all through, which prose never has.
 constexpr std::size_t kWindowBytes = 4096;
-// Room past the window's end for the two bytes after it that a re-scan reads.
-constexpr std::size_t kWindowSlack = 4;
 
 // Stands before the first character of a text and after every safe place:
 // no pair with it is ever looked at.
-constexpr FastEntry kNothingBefore{};
+constexpr FastEntry kNothingBefore{0, {0, 0}, 0, 0, detail::kAlwaysLook};
 
 const nls::detail::ScriptTable& scriptTable(nls::Script script)
 {
@@ -39,7 +37,7 @@ std::size_t length(const FastEntry& e)
 
 // The working memory of the conversions on this thread, kept from call to call.
 struct Scratch {
-    std::string window = std::string(kWindowBytes + kWindowSlack, '\0');
+    std::string window = std::string(kWindowBytes, '\0');
     std::u32string characters;
     std::u32string forms;
     std::string converted;
@@ -84,9 +82,15 @@ InPlaceConversion::InPlaceConversion(const Route& route, const detail::FastTable
 {
 }
 
-const FastEntry& InPlaceConversion::entryAt(const unsigned char* bytes, std::size_t i, std::size_t size) const
+const FastEntry& InPlaceConversion::entryAt(std::size_t i) const
 {
-    return i + 1 < size ? table_.byteThen[(bytes[i] - 0x80u) << 8 | bytes[i + 1]] : table_.lastByte[bytes[i] - 0x80u];
+    return i + 1 < end_ ? table_.byteThen[(bytes_[i] - 0x80u) << 8 | bytes_[i + 1]] : table_.lastByte[bytes_[i] - 0x80u];
+}
+
+const FastEntry& InPlaceConversion::windowEntry(std::size_t k) const
+{
+    const auto* window = reinterpret_cast<const unsigned char*>(window_.data());
+    return table_.byteThen[(window[k] - 0x80u) << 8 | window[k + 1]];
 }
 
 bool InPlaceConversion::joined(char32_t a, char32_t b) const
@@ -100,7 +104,7 @@ bool InPlaceConversion::joined(char32_t a, char32_t b) const
 std::size_t InPlaceConversion::run()
 {
     const FastEntry* const pairs = table_.byteThen;
-    State s{begin_, begin_, {begin_, begin_}, 0, &kNothingBefore};
+    State s{begin_, begin_, 0, &kNothingBefore};
     while (s.read < end_) {
         unsigned char* const bytes = bytes_;
         std::size_t r = s.read;
@@ -109,35 +113,29 @@ std::size_t InPlaceConversion::run()
             const std::size_t ascii = asciiEnd(bytes, r, end_);
             if (w != r)
                 std::memmove(bytes + w, bytes + r, ascii - r);
-            w += ascii - r;
-            s = {ascii, w, {ascii, w}, 0, &kNothingBefore};
+            s = {ascii, w + (ascii - r), 0, &kNothingBefore};
             continue;
         }
         unsigned char* const window = reinterpret_cast<unsigned char*>(window_.data());
         std::size_t windowLength = s.windowLength;
-        std::size_t safeIn = s.safe.in;
-        std::size_t safeOut = s.safe.out;
         const FastEntry* previous = s.previous;
         std::uint64_t followers = previous->followers;
         // Each character here takes two bytes and adds two to the window.
-        const std::size_t limit = std::min(end_ - 1, r + (window_.size() - kWindowSlack - windowLength));
+        const std::size_t limit = std::min(end_ - 1, r + (window_.size() - windowLength));
         while (r < limit && bytes[r] >= 0x80) {
             const FastEntry* const e = pairs + ((bytes[r] - 0x80u) << 8 | bytes[r + 1]);
-            const unsigned flags = e->flags;
-            if ((((followers >> e->signature) & 1) | (flags & detail::kOneByteIn)) != 0) [[unlikely]]
+            if ((followers >> e->signature) & 1) [[unlikely]]
                 break;
+            const unsigned flags = e->flags;
             std::memcpy(window + windowLength, bytes + r, 2);
             followers = e->followers;
             std::memcpy(bytes + w, e->bytes, 2);
             previous = e;
             r += 2;
             w += flags & detail::kTwoBytesOut ? 2 : 1;
-            const bool isolated = flags & detail::kIsolated;
-            windowLength = isolated ? 0 : windowLength + 2;
-            safeIn = isolated ? r : safeIn;
-            safeOut = isolated ? w : safeOut;
+            windowLength = flags & detail::kIsolated ? 0 : windowLength + 2;
         }
-        s = {r, w, {safeIn, safeOut}, windowLength, previous};
+        s = {r, w, windowLength, previous};
         if (r == end_ || bytes[r] < 0x80)
             continue;
         if (r + 1 == end_)
@@ -156,8 +154,10 @@ void InPlaceConversion::oneCharacter(State& s)
     const FastEntry& e = table_.byteThen[(bytes_[s.read] - 0x80u) << 8 | bytes_[s.read + 1]];
     const FastEntry& p = *s.previous;
     // Only a phrase that gives a character another form than its default
-    // changes anything; such a phrase holds a pair marked kOverride.
-    if (((p.followers >> e.signature) & 1) && ((p.flags | e.flags) & detail::kAmbiguous)
+    // changes anything; such a phrase holds a pair marked kOverride. No
+    // phrase joins a character to a safe place before it.
+    const bool afterSafePlace = p.character == 0 || (p.flags & detail::kIsolated);
+    if (!afterSafePlace && ((p.followers >> e.signature) & 1) && ((p.flags | e.flags) & detail::kAmbiguous)
         && (nls::detail::pairBitsBmp(script_, p.character, e.character) & nls::detail::kOverride)) {
         convertStretch(s);
         return;
@@ -166,14 +166,13 @@ void InPlaceConversion::oneCharacter(State& s)
     const std::size_t out = length(e);
     if (s.written + out > s.read + in)
         s.read += makeRoom(s.read, 0);
-    std::memcpy(window_.data() + s.windowLength, bytes_ + s.read, in);
+    // The bytes that found the entry, which for a one-byte character include the next.
+    std::memcpy(window_.data() + s.windowLength, bytes_ + s.read, 2);
     std::memcpy(bytes_ + s.written, e.bytes, out);
     s.read += in;
     s.written += out;
     s.previous = &e;
-    const bool isolated = e.flags & detail::kIsolated;
-    s.windowLength = isolated ? 0 : s.windowLength + in;
-    s.safe = isolated ? Position{s.read, s.written} : s.safe;
+    s.windowLength = e.flags & detail::kIsolated ? 0 : s.windowLength + 2;
 }
 
 // A last byte on its own is an invalid lead byte or a single-byte character
@@ -188,45 +187,44 @@ void InPlaceConversion::lastByte(State& s)
     ++s.read;
 }
 
-// The window followed by the two input bytes after it, so that the entries
-// of its characters are found as in the text; returns the window's length.
-std::size_t InPlaceConversion::windowWithNext(const State& s)
+std::size_t InPlaceConversion::stretchStart(const State& s, std::size_t& out) const
 {
-    for (std::size_t k = 0; k < 2; ++k)
-        window_[s.windowLength + k] = s.read + k < end_ ? static_cast<char>(bytes_[s.read + k]) : '\0';
-    return s.windowLength;
+    std::size_t k = s.windowLength;
+    out = s.written;
+    if (k == 0)
+        return 0;
+    k -= 2;
+    const FastEntry* after = &windowEntry(k);
+    out -= length(*after);
+    while (k > 0) {
+        const FastEntry& before = windowEntry(k - 2);
+        if (!joined(before.character, after->character))
+            break;
+        k -= 2;
+        out -= length(before);
+        after = &before;
+    }
+    return k;
 }
 
 // The stretch of characters that phrases may join around the pair that ends
-// at the read position, found again from the last safe place, and converted
-// by the script change. Each character is looked at again at most once,
-// since the safe place then moves past the stretch. A stretch holds
-// characters of phrases, which code page 936 holds, and so do their forms:
-// the chain's trips through GBK change nothing here. Where the pair filter
-// joins another character by a collision, it takes its default form, as in
-// the chain; only a growing byte's can then make the stretch's result run
-// ahead of the input.
+// at the read position: back through the window to the last place where no
+// phrase joins two neighbours, on through the text to the next, converted by
+// the script change. A stretch holds characters of phrases, which code page
+// 936 holds, and so do their forms: the chain's trips through GBK change
+// nothing here. Where the pair filter joins another character by a
+// collision, it takes its default form, as in the chain; only a growing
+// byte's can then make the stretch's result run ahead of the input.
 void InPlaceConversion::convertStretch(State& s)
 {
-    const auto* window = reinterpret_cast<const unsigned char*>(window_.data());
-    const std::size_t windowLength = windowWithNext(s);
-    Position begin = s.safe;
-    char32_t before = 0;
+    std::size_t out = 0;
     characters_.clear();
-    for (Position p{0, s.safe.out}; p.in < windowLength;) {
-        const FastEntry& f = entryAt(window, p.in, windowLength + 2);
-        if (!joined(before, f.character)) {
-            begin = {s.safe.in + p.in, p.out};
-            characters_.clear();
-        }
-        characters_.push_back(f.character);
-        before = f.character;
-        p.in += consumed(f);
-        p.out += length(f);
-    }
+    for (std::size_t k = stretchStart(s, out); k < s.windowLength; k += 2)
+        characters_.push_back(windowEntry(k).character);
+    char32_t before = characters_.empty() ? 0 : characters_.back();
     std::size_t end = s.read;
     while (end < end_ && bytes_[end] >= 0x80) {
-        const FastEntry& f = entryAt(bytes_, end, end_);
+        const FastEntry& f = entryAt(end);
         if (!joined(before, f.character))
             break;
         characters_.push_back(f.character);
@@ -242,43 +240,25 @@ void InPlaceConversion::convertStretch(State& s)
         cache_.store(&table_, characters_, converted_);
         converted = &converted_;
     }
-    if (begin.out + converted->size() > end)
-        end += makeRoom(end, begin.out + converted->size() - end);
-    std::memcpy(bytes_ + begin.out, converted->data(), converted->size());
-    s.written = begin.out + converted->size();
-    s.read = end;
-    s.safe = {end, s.written};
-    s.windowLength = 0;
-    s.previous = &kNothingBefore;
+    if (out + converted->size() > end)
+        end += makeRoom(end, out + converted->size() - end);
+    std::memcpy(bytes_ + out, converted->data(), converted->size());
+    s = {end, out + converted->size(), 0, &kNothingBefore};
 }
 
 // The window is full: what comes before the last place in it where no
-// phrase joins two neighbours can never be part of a stretch, so the safe
-// place moves there. When that frees too little, the window grows.
+// phrase joins two neighbours can never be part of a stretch, so it goes.
+// When that frees too little, the window grows.
 void InPlaceConversion::makeWindowRoom(State& s)
 {
-    const std::size_t capacity = window_.size() - kWindowSlack;
+    const std::size_t capacity = window_.size();
     if (2 * (s.windowLength + 2) <= capacity)
         return;
-    const auto* window = reinterpret_cast<const unsigned char*>(window_.data());
-    const std::size_t windowLength = windowWithNext(s);
-    Position last{0, s.safe.out};
-    char32_t before = 0;
-    for (Position p{0, s.safe.out}; p.in < windowLength;) {
-        const FastEntry& f = entryAt(window, p.in, windowLength + 2);
-        if (!joined(before, f.character))
-            last = p;
-        before = f.character;
-        p.in += consumed(f);
-        p.out += length(f);
-    }
-    window_.erase(0, last.in);
-    s.safe = {s.safe.in + last.in, last.out};
-    s.windowLength -= last.in;
-    if (2 * (s.windowLength + 2) > capacity)
-        window_.resize(2 * capacity + kWindowSlack);
-    else
-        window_.resize(capacity + kWindowSlack);
+    std::size_t out = 0;
+    const std::size_t start = stretchStart(s, out);
+    window_.erase(0, start);
+    s.windowLength -= start;
+    window_.resize(2 * (s.windowLength + 2) > capacity ? 2 * capacity : capacity);
 }
 
 std::size_t InPlaceConversion::growthFrom(std::size_t at) const
@@ -291,7 +271,7 @@ std::size_t InPlaceConversion::growthFrom(std::size_t at) const
             ++i;
             continue;
         }
-        const FastEntry& f = entryAt(bytes_, i, end_);
+        const FastEntry& f = entryAt(i);
         growth += length(f) > consumed(f);
         i += consumed(f);
     }

@@ -14,8 +14,9 @@ class StretchCache;
 // Converts the bytes [begin, end) of a text by the fast table, writing the
 // result over them from begin on: no character's result runs ahead of the
 // input left to read, except a growing byte's, for which the text's tail is
-// moved to make room (once, but for a stretch that holds such a byte). The input of the characters that a stretch may
-// still have to read again is kept in a small window of its own.
+// moved to make room (once, but for a stretch that holds such a byte). What
+// a stretch reads again of the characters already written over is kept in a
+// small window of its own.
 class InPlaceConversion {
 public:
     InPlaceConversion(const Route& route, const detail::FastTable& table, std::string& text, std::size_t begin,
@@ -30,29 +31,28 @@ public:
     std::size_t growthFrom(std::size_t at) const;
 
 private:
-    struct Position {
-        std::size_t in;
-        std::size_t out;
-    };
-    // Where the loop stands: the next byte to read and to write, the last
-    // place where no phrase can join the characters on either side, the
-    // input since it (in the window), and the character before.
+    // Where the loop stands: the next byte to read and to write, the
+    // characters since the last place where no phrase can join the ones on
+    // either side (in the window: the two bytes that found each one's
+    // entry), and the character before.
     struct State {
         std::size_t read;
         std::size_t written;
-        Position safe;
         std::size_t windowLength;
         const detail::FastEntry* previous;
     };
 
-    const detail::FastEntry& entryAt(const unsigned char* bytes, std::size_t i, std::size_t size) const;
+    const detail::FastEntry& entryAt(std::size_t i) const;
+    const detail::FastEntry& windowEntry(std::size_t k) const;
     bool joined(char32_t a, char32_t b) const;
     void oneCharacter(State& s);
     void lastByte(State& s);
+    // Where in the window the stretch that ends at the read position starts,
+    // and (in out) where its result starts.
+    std::size_t stretchStart(const State& s, std::size_t& out) const;
     void convertStretch(State& s);
     void makeWindowRoom(State& s);
     std::size_t makeRoom(std::size_t at, std::size_t shortfall);
-    std::size_t windowWithNext(const State& s);
 
     const Route& route_;
     const detail::FastTable& table_;

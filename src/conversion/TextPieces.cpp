@@ -19,15 +19,13 @@ std::size_t pieceCount(std::size_t bytes, unsigned threads)
 std::vector<std::size_t> pieceEnds(std::string_view text, std::size_t count)
 {
     std::vector<std::size_t> ends;
-    std::size_t end = 0;
     for (std::size_t i = 1; i < count; ++i) {
-        end = std::max(end, text.size() / count * i);
+        std::size_t end = std::max(ends.empty() ? 1 : ends.back() + 1, text.size() / count * i);
         while (end < text.size() && !nls::isCharBoundaryByte(static_cast<unsigned char>(text[end - 1])))
             ++end;
         if (end >= text.size())
             break;
-        if (ends.empty() || ends.back() != end)
-            ends.push_back(end);
+        ends.push_back(end);
     }
     ends.push_back(text.size());
     return ends;

@@ -32,6 +32,7 @@ void TextPiecesTest::cutsOnlyAfterBytesNoCharacterSpans_data()
     QTest::newRow("more pieces than places") << (han + "\n").repeated(3) << 8 << 3;
     QTest::newRow("one piece") << han << 1 << 1;
     QTest::newRow("empty") << QByteArray() << 2 << 1;
+    QTest::newRow("shorter than the pieces") << QByteArray("\n\n") << 4 << 2;
 }
 
 void TextPiecesTest::cutsOnlyAfterBytesNoCharacterSpans()

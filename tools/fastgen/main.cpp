@@ -110,8 +110,9 @@ bool writeEntry(std::ostream& out, const Route& route, const std::vector<std::ui
     const unsigned flags = (converted.size() == 2 ? kTwoBytesOut : 0) | (decoded.consumed == 1 ? kOneByteIn : 0)
         | (ambiguous ? kAmbiguous : 0) | (isolated ? kIsolated : 0);
     const auto byte = [&](std::size_t i) { return i < converted.size() ? unsigned(static_cast<unsigned char>(converted[i])) : 0u; };
-    out << "{" << unsigned(c) << ",{" << byte(0) << "," << byte(1) << "}," << flags << "," << fastSignature(c, ambiguous) << ","
-        << (isolated ? 0u : followers[c]) << "u},";
+    const unsigned signature = decoded.consumed == 1 ? kOneByteSignature : fastSignature(c, ambiguous);
+    out << "{" << unsigned(c) << ",{" << byte(0) << "," << byte(1) << "}," << flags << "," << signature << ","
+        << ((isolated ? 0u : followers[c]) | kAlwaysLook) << "u},";
     return converted.size() > decoded.consumed;
 }
 
