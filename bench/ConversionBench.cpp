@@ -110,7 +110,8 @@ void registerDirection(std::vector<Comparison>& comparisons, const Direction& di
     comparisons.push_back({single, opencc});
     comparisons.push_back({single, openccTaiwan});
     comparisons.push_back({single, plain});
-    comparisons.push_back({all, single});
+    // The wall-clock benchmark's runs carry this in their name.
+    comparisons.push_back({all + "/real_time", single});
 }
 
 const Direction kDirections[] = {

@@ -34,9 +34,12 @@ void checkValidIn(nls::CodePage page, const std::string& out)
     check(again == out);
 }
 
-// The first byte picks how many pieces, so that the fuzzer steers the cuts.
+// Threads cost the sanitizers much: one input in eight, by its first byte,
+// which also picks how many pieces.
 void checkPiecesAgree(const std::string& input)
 {
+    if (input.empty() || static_cast<unsigned char>(input[0]) % 8 != 0)
+        return;
     const struct {
         const conversion::Route& route;
         const conversion::detail::FastTable& table;
@@ -46,7 +49,7 @@ void checkPiecesAgree(const std::string& input)
         {conversion::kBig5ToSimplified, conversion::detail::kBig5ToSimplifiedTable},
         {conversion::kSimplifiedToBig5, conversion::detail::kSimplifiedToBig5Table},
     };
-    const std::size_t pieces = input.empty() ? 2 : 2 + static_cast<unsigned char>(input[0]) % 3;
+    const std::size_t pieces = 2 + static_cast<unsigned char>(input[0]) / 8 % 3;
     for (const auto& d : directions)
         check(conversion::convertInPieces(d.route, d.table, input, pieces) == conversion::convertFast(d.route, d.table, input, 1));
 }

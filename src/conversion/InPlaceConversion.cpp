@@ -231,19 +231,21 @@ void InPlaceConversion::convertStretch(State& s)
         before = f.character;
         end += consumed(f);
     }
-    const std::string* converted = cache_.find(&table_, characters_);
-    if (converted == nullptr) {
+    std::string_view converted;
+    if (const auto cached = cache_.find(&table_, characters_)) {
+        converted = *cached;
+    } else {
         forms_.resize(characters_.size());
         nls::mapScript(route_.script, characters_, forms_.data());
         converted_.clear();
         nls::encode(route_.to, forms_, converted_);
         cache_.store(&table_, characters_, converted_);
-        converted = &converted_;
+        converted = converted_;
     }
-    if (out + converted->size() > end)
-        end += makeRoom(end, out + converted->size() - end);
-    std::memcpy(bytes_ + out, converted->data(), converted->size());
-    s = {end, out + converted->size(), 0, &kNothingBefore};
+    if (out + converted.size() > end)
+        end += makeRoom(end, out + converted.size() - end);
+    std::memcpy(bytes_ + out, converted.data(), converted.size());
+    s = {end, out + converted.size(), 0, &kNothingBefore};
 }
 
 // The window is full: what comes before the last place in it where no
