@@ -94,24 +94,27 @@ std::string registerOpenCC(const std::string& name, const std::string& config, c
     return name;
 }
 
-// Registers ours on one thread and on all cores, and the plain table, and
-// the comparisons of the single thread with the references.
+// Registers ours on one thread (in processor and in wall-clock time) and on
+// all cores, and the plain table, and the comparisons: the single thread
+// with the references, all cores with the single thread in wall-clock time.
 void registerDirection(std::vector<Comparison>& comparisons, const Direction& direction, const std::string& input,
                        const Prose& prose, const std::string& opencc, const std::string& openccTaiwan)
 {
     const std::string name = direction.name;
     const std::string single = name + "/tamsel_1_thread";
+    const std::string singleWall = name + "/tamsel_1_thread_wall";
     const std::string all = name + "/tamsel_all_cores";
     const std::string plain = name + "/plain_table";
     const std::size_t characters = prose.text.size();
     configure(benchmark::RegisterBenchmark(single.c_str(), runOurs, std::cref(direction), 1u, std::cref(input), characters));
+    configure(benchmark::RegisterBenchmark(singleWall.c_str(), runOurs, std::cref(direction), 1u, std::cref(input), characters), true);
     configure(benchmark::RegisterBenchmark(all.c_str(), runOurs, std::cref(direction), 0u, std::cref(input), characters), true);
     configure(benchmark::RegisterBenchmark(plain.c_str(), runPlain, std::cref(direction), std::cref(input), characters));
     comparisons.push_back({single, opencc});
     comparisons.push_back({single, openccTaiwan});
     comparisons.push_back({single, plain});
-    // The wall-clock benchmark's runs carry this in their name.
-    comparisons.push_back({all + "/real_time", single});
+    // Wall-clock benchmarks' runs carry "/real_time" in their names.
+    comparisons.push_back({all + "/real_time", singleWall + "/real_time"});
 }
 
 const Direction kDirections[] = {

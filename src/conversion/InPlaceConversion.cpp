@@ -50,17 +50,36 @@ Scratch& scratch()
     return s;
 }
 
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
 // The end of the run of ASCII bytes that starts at i, eight at a time.
 std::size_t asciiEnd(const unsigned char* bytes, std::size_t i, std::size_t end)
 {
     for (std::uint64_t word; i + 8 <= end; i += 8) {
         std::memcpy(&word, bytes + i, 8);
-        if (word & 0x8080808080808080u)
+        if (word & kHighBits)
             break;
     }
     while (i < end && bytes[i] < 0x80)
         ++i;
     return i;
+}
+
+// Moves the run of ASCII bytes at `read` back to `written`, eight at a time:
+// each word is read before the one written over it, since written < read.
+// Returns the run's length.
+std::size_t moveAscii(unsigned char* bytes, std::size_t read, std::size_t written, std::size_t end)
+{
+    const std::size_t start = read;
+    for (std::uint64_t word; read + 8 <= end; read += 8, written += 8) {
+        std::memcpy(&word, bytes + read, 8);
+        if (word & kHighBits)
+            break;
+        std::memcpy(bytes + written, &word, 8);
+    }
+    for (; read < end && bytes[read] < 0x80; ++read, ++written)
+        bytes[written] = bytes[read];
+    return read - start;
 }
 
 } // namespace
@@ -110,10 +129,10 @@ std::size_t InPlaceConversion::run()
         std::size_t r = s.read;
         std::size_t w = s.written;
         if (bytes[r] < 0x80) {
-            const std::size_t ascii = asciiEnd(bytes, r, end_);
-            if (w != r)
-                std::memmove(bytes + w, bytes + r, ascii - r);
-            s = {ascii, w + (ascii - r), 0, &kNothingBefore};
+            // Where no character has come out shorter than it went in, the
+            // run is where it belongs already.
+            const std::size_t ascii = w == r ? asciiEnd(bytes, r, end_) - r : moveAscii(bytes, r, w, end_);
+            s = {r + ascii, w + ascii, 0, &kNothingBefore};
             continue;
         }
         unsigned char* const window = reinterpret_cast<unsigned char*>(window_.data());
