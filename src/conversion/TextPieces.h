@@ -11,8 +11,8 @@
 // and closing the gaps between pieces converted in place.
 namespace conversion {
 
-// Below this many bytes a piece costs more in starting its thread than the
-// thread saves.
+// The least a piece holds: below it, starting the piece's thread and that
+// thread's first stretches, with nothing cached yet, eat much of the gain.
 inline constexpr std::size_t kMinPieceBytes = std::size_t{1} << 20;
 
 // How many pieces a text of this size is worth on at most `threads` threads

@@ -6,8 +6,10 @@
 #include "FastTable.h"
 #include "nls/ScriptTable.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
