@@ -1,6 +1,7 @@
 #include "InPlaceConversion.h"
 
 #include "StretchCache.h"
+#include "nls/CodePage.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -282,19 +283,28 @@ void InPlaceConversion::makeWindowRoom(State& s)
     window_.resize(2 * (s.windowLength + 2) > capacity ? 2 * capacity : capacity);
 }
 
+// Only the growing byte can start a character that grows, so only where it
+// stands are characters walked: from the last byte before it that no
+// character spans, or from where the last walk ended.
 std::size_t InPlaceConversion::growthFrom(std::size_t at) const
 {
-    if (table_.growingByte == 0 || std::memchr(bytes_ + at, table_.growingByte, end_ - at) == nullptr)
+    if (table_.growingByte == 0)
         return 0;
     std::size_t growth = 0;
-    for (std::size_t i = at; i < end_;) {
-        if (bytes_[i] < 0x80) {
-            ++i;
-            continue;
+    std::size_t start = at; // a character starts here
+    for (const void* hit; start < end_ && (hit = std::memchr(bytes_ + start, table_.growingByte, end_ - start)) != nullptr;) {
+        const std::size_t found = static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - bytes_);
+        std::size_t i = found;
+        while (i > start && !nls::isCharBoundaryByte(bytes_[i - 1]))
+            --i;
+        while (i < found)
+            i += bytes_[i] < 0x80 ? 1 : consumed(entryAt(i));
+        if (i == found) {
+            const FastEntry& f = entryAt(found);
+            growth += length(f) > consumed(f);
+            i += consumed(f);
         }
-        const FastEntry& f = entryAt(i);
-        growth += length(f) > consumed(f);
-        i += consumed(f);
+        start = i;
     }
     return growth;
 }
