@@ -1,6 +1,7 @@
 #include "FastPath.h"
 
 #include "InPlaceConversion.h"
+#include "StretchCache.h"
 #include "TextPieces.h"
 
 #include <algorithm>
@@ -25,8 +26,15 @@ std::string convertInPieces(const Route& route, const detail::FastTable& table, 
         if (std::any_of(growth.begin(), growth.end(), [](std::size_t g) { return g != 0; }))
             return whole();
     }
+    // A thread started for a piece begins with a copy of this thread's
+    // stretch cache, made here before this thread converts its own piece.
+    std::vector<StretchCache> caches(ends.size() - 1, InPlaceConversion::threadCache());
     std::vector<std::size_t> resultEnds(ends.size());
-    runPieces(ends.size(), [&](std::size_t i) { resultEnds[i] = piece(i).run(); });
+    runPieces(ends.size(), [&](std::size_t i) {
+        if (i < caches.size())
+            InPlaceConversion::threadCache() = std::move(caches[i]);
+        resultEnds[i] = piece(i).run();
+    });
     joinPieces(text, ends, resultEnds);
     return text;
 }

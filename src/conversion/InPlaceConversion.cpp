@@ -85,6 +85,11 @@ std::size_t moveAscii(unsigned char* bytes, std::size_t read, std::size_t writte
 
 } // namespace
 
+StretchCache& InPlaceConversion::threadCache()
+{
+    return scratch().cache;
+}
+
 InPlaceConversion::InPlaceConversion(const Route& route, const detail::FastTable& table, std::string& text,
                                      std::size_t begin, std::size_t end)
     : route_(route)
