@@ -1,9 +1,11 @@
-// The four conversions of the library on the corpus in GBK and BIG5, and
-// OpenCC converting the same prose in UTF-8.
+// The four conversions of the library on the corpus in GBK and BIG5, on one
+// thread and on all cores; a plain per-character table over the same bytes;
+// and OpenCC converting the same prose in UTF-8.
 #include "ConversionBench.h"
 
-#include "CH_Functions.h"
 #include "ConversionThroughput.h"
+#include "FastPath.h"
+#include "PlainTable.h"
 
 #include <opencc/SimpleConverter.hpp>
 
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,12 +21,19 @@
 
 namespace {
 
-using Conversion = std::string (*)(std::string);
+struct Direction {
+    const char* name;
+    conversion::Route route;
+    const conversion::detail::FastTable* table;
+};
 
-void runOurs(benchmark::State& state, Conversion convert, const std::string& input, std::size_t characters)
+// Each run converts a fresh copy of the input, since the conversions take
+// their text by value and convert in it; the copy is the caller's, and not
+// timed.
+template <typename Convert>
+void runOnCopies(benchmark::State& state, const std::string& input, std::size_t characters, Convert convert)
 {
     for (auto _ : state) {
-        // The conversions take their text by value; the copy is the caller's.
         state.PauseTiming();
         std::string text = input;
         state.ResumeTiming();
@@ -31,6 +41,20 @@ void runOurs(benchmark::State& state, Conversion convert, const std::string& inp
         benchmark::DoNotOptimize(result.data());
     }
     reportThroughput(state, input.size(), characters);
+}
+
+void runOurs(benchmark::State& state, const Direction& direction, unsigned threads, const std::string& input,
+             std::size_t characters)
+{
+    runOnCopies(state, input, characters, [&](std::string text) {
+        return conversion::convertFast(direction.route, *direction.table, std::move(text), threads);
+    });
+}
+
+void runPlain(benchmark::State& state, const Direction& direction, const std::string& input, std::size_t characters)
+{
+    const PlainTable table(*direction.table);
+    runOnCopies(state, input, characters, [&](std::string text) { return table.convert(std::move(text)); });
 }
 
 // OpenCC gets the text in blocks of whole lines of about 64 KB, as our
@@ -55,30 +79,63 @@ void runOpenCC(benchmark::State& state, const std::string& config, const Prose& 
     reportThroughput(state, prose.utf8.size(), prose.text.size());
 }
 
-std::string registerOurs(const std::string& name, Conversion convert, const std::string& input, const Prose& prose)
+// Processor time for what runs on one thread, which other work on the
+// machine disturbs least; wall-clock time for what runs on several.
+void configure(benchmark::internal::Benchmark* benchmark, bool threads = false)
 {
-    benchmark::RegisterBenchmark(name.c_str(), runOurs, convert, std::cref(input), prose.text.size())->Unit(benchmark::kMillisecond);
-    return name;
+    benchmark->Unit(benchmark::kMillisecond);
+    if (threads)
+        benchmark->UseRealTime();
 }
 
 std::string registerOpenCC(const std::string& name, const std::string& config, const Prose& prose)
 {
-    benchmark::RegisterBenchmark(name.c_str(), runOpenCC, "/usr/share/opencc/" + config, std::cref(prose))
-        ->Unit(benchmark::kMillisecond);
+    configure(benchmark::RegisterBenchmark(name.c_str(), runOpenCC, "/usr/share/opencc/" + config, std::cref(prose)));
     return name;
 }
+
+// Registers ours on one thread (in processor and in wall-clock time) and on
+// all cores, and the plain table, and the comparisons: the single thread
+// with the references, all cores with the single thread in wall-clock time.
+void registerDirection(std::vector<Comparison>& comparisons, const Direction& direction, const std::string& input,
+                       const Prose& prose, const std::string& opencc, const std::string& openccTaiwan)
+{
+    const std::string name = direction.name;
+    const std::string single = name + "/tamsel_1_thread";
+    const std::string singleWall = name + "/tamsel_1_thread_wall";
+    const std::string all = name + "/tamsel_all_cores";
+    const std::string plain = name + "/plain_table";
+    const std::size_t characters = prose.text.size();
+    configure(benchmark::RegisterBenchmark(single.c_str(), runOurs, std::cref(direction), 1u, std::cref(input), characters));
+    configure(benchmark::RegisterBenchmark(singleWall.c_str(), runOurs, std::cref(direction), 1u, std::cref(input), characters), true);
+    configure(benchmark::RegisterBenchmark(all.c_str(), runOurs, std::cref(direction), 0u, std::cref(input), characters), true);
+    configure(benchmark::RegisterBenchmark(plain.c_str(), runPlain, std::cref(direction), std::cref(input), characters));
+    comparisons.push_back({single, opencc});
+    comparisons.push_back({single, openccTaiwan});
+    comparisons.push_back({single, plain});
+    // Wall-clock benchmarks' runs carry "/real_time" in their names.
+    comparisons.push_back({all + "/real_time", singleWall + "/real_time"});
+}
+
+const Direction kDirections[] = {
+    {"SimplifiedToTraditional", conversion::kSimplifiedToTraditional, &conversion::detail::kSimplifiedToTraditionalTable},
+    {"SimplifiedToBig5", conversion::kSimplifiedToBig5, &conversion::detail::kSimplifiedToBig5Table},
+    {"TraditionalToSimplified", conversion::kTraditionalToSimplified, &conversion::detail::kTraditionalToSimplifiedTable},
+    {"Big5ToSimplified", conversion::kBig5ToSimplified, &conversion::detail::kBig5ToSimplifiedTable},
+};
 
 } // namespace
 
 std::vector<Comparison> registerConversionBenchmarks(const ConversionCorpus& corpus)
 {
-    using namespace CH_Functions;
-    const std::string s2tw = registerOpenCC("SimplifiedToTraditional/opencc_s2tw_utf8", "s2tw.json", corpus.simplified);
-    const std::string tw2s = registerOpenCC("TraditionalToSimplified/opencc_tw2s_utf8", "tw2s.json", corpus.traditional);
-    return {
-        {registerOurs("SimplifiedToTraditional/tamsel_gbk", SimplifiedToTraditional, corpus.simplifiedGbk, corpus.simplified), s2tw},
-        {registerOurs("SimplifiedToBig5/tamsel_gbk_to_big5", SimplifiedToBig5, corpus.simplifiedGbk, corpus.simplified), s2tw},
-        {registerOurs("TraditionalToSimplified/tamsel_gbk", TraditionalToSimplified, corpus.traditionalGbk, corpus.traditional), tw2s},
-        {registerOurs("Big5ToSimplified/tamsel_big5_to_gbk", Big5ToSimplified, corpus.traditionalBig5, corpus.traditional), tw2s},
-    };
+    const std::string s2t = registerOpenCC("OpenCC/s2t_utf8", "s2t.json", corpus.simplified);
+    const std::string s2tw = registerOpenCC("OpenCC/s2tw_utf8", "s2tw.json", corpus.simplified);
+    const std::string t2s = registerOpenCC("OpenCC/t2s_utf8", "t2s.json", corpus.traditional);
+    const std::string tw2s = registerOpenCC("OpenCC/tw2s_utf8", "tw2s.json", corpus.traditional);
+    std::vector<Comparison> comparisons;
+    registerDirection(comparisons, kDirections[0], corpus.simplifiedGbk, corpus.simplified, s2t, s2tw);
+    registerDirection(comparisons, kDirections[1], corpus.simplifiedGbk, corpus.simplified, s2t, s2tw);
+    registerDirection(comparisons, kDirections[2], corpus.traditionalGbk, corpus.traditional, t2s, tw2s);
+    registerDirection(comparisons, kDirections[3], corpus.traditionalBig5, corpus.traditional, t2s, tw2s);
+    return comparisons;
 }

@@ -44,7 +44,7 @@ void ConversionSummaryReporter::Finalize()
             continue;
         const Rates& o = ours->second;
         const Rates& r = reference->second;
-        out << row("%-40s %9.1f %9.2f   %-40s %9.1f %9.2f %7.1f\n", comparison.ours.c_str(), o.bytesPerSecond / 1e6,
+        out << row("%-40s %9.1f %9.2f   %-40s %9.1f %9.2f %7.2f\n", comparison.ours.c_str(), o.bytesPerSecond / 1e6,
                    o.charsPerSecond / 1e6, comparison.reference.c_str(), r.bytesPerSecond / 1e6, r.charsPerSecond / 1e6,
                    o.charsPerSecond / r.charsPerSecond);
     }

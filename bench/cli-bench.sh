@@ -65,5 +65,5 @@ measure "opencc -c tw2s.json" "$work/traditional.txt" "$work/out.txt" \
 
 echo
 echo "The conversion core in-process, on GBK (chars = Mchars/s):"
-"$build/bin/conversion_bench" --benchmark_filter='tamsel_gbk$' --benchmark_repetitions=3 \
+"$build/bin/conversion_bench" --benchmark_filter='(SimplifiedToTraditional|TraditionalToSimplified)/tamsel_1_thread$' --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true "$build/corpus" 2>/dev/null | grep -E '_median' || true

@@ -1,7 +1,9 @@
 // libFuzzer target for the four conversions. Any bytes must give text that is
 // valid in the target code page; text that is valid GBK keeps its number of
-// characters through the two GBK directions.
+// characters through the two GBK directions; cut into pieces on threads, the
+// text must convert as on one thread.
 #include "CH_Functions.h"
+#include "FastPath.h"
 #include "nls/CodePage.h"
 
 #include <cstdint>
@@ -32,6 +34,26 @@ void checkValidIn(nls::CodePage page, const std::string& out)
     check(again == out);
 }
 
+// Threads cost the sanitizers much: one input in eight, by its first byte,
+// which also picks how many pieces.
+void checkPiecesAgree(const std::string& input)
+{
+    if (input.empty() || static_cast<unsigned char>(input[0]) % 8 != 0)
+        return;
+    const struct {
+        const conversion::Route& route;
+        const conversion::detail::FastTable& table;
+    } directions[] = {
+        {conversion::kSimplifiedToTraditional, conversion::detail::kSimplifiedToTraditionalTable},
+        {conversion::kTraditionalToSimplified, conversion::detail::kTraditionalToSimplifiedTable},
+        {conversion::kBig5ToSimplified, conversion::detail::kBig5ToSimplifiedTable},
+        {conversion::kSimplifiedToBig5, conversion::detail::kSimplifiedToBig5Table},
+    };
+    const std::size_t pieces = 2 + static_cast<unsigned char>(input[0]) / 8 % 3;
+    for (const auto& d : directions)
+        check(conversion::convertInPieces(d.route, d.table, input, pieces) == conversion::convertFast(d.route, d.table, input, 1));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -48,5 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkValidIn(nls::CodePage::Gbk, CH_Functions::Big5ToSimplified(input));
     checkValidIn(nls::CodePage::Big5, CH_Functions::SimplifiedToBig5(input));
+    checkPiecesAgree(input);
     return 0;
 }

@@ -2,28 +2,30 @@
 
 #include "FastPath.h"
 
+#include <utility>
+
 namespace CH_Functions {
 
 std::string SimplifiedToTraditional(std::string text)
 {
     return conversion::convertFast(conversion::kSimplifiedToTraditional,
-                                   conversion::detail::kSimplifiedToTraditionalTable, text);
+                                   conversion::detail::kSimplifiedToTraditionalTable, std::move(text));
 }
 
 std::string TraditionalToSimplified(std::string text)
 {
     return conversion::convertFast(conversion::kTraditionalToSimplified,
-                                   conversion::detail::kTraditionalToSimplifiedTable, text);
+                                   conversion::detail::kTraditionalToSimplifiedTable, std::move(text));
 }
 
 std::string Big5ToSimplified(std::string text)
 {
-    return conversion::convertFast(conversion::kBig5ToSimplified, conversion::detail::kBig5ToSimplifiedTable, text);
+    return conversion::convertFast(conversion::kBig5ToSimplified, conversion::detail::kBig5ToSimplifiedTable, std::move(text));
 }
 
 std::string SimplifiedToBig5(std::string text)
 {
-    return conversion::convertFast(conversion::kSimplifiedToBig5, conversion::detail::kSimplifiedToBig5Table, text);
+    return conversion::convertFast(conversion::kSimplifiedToBig5, conversion::detail::kSimplifiedToBig5Table, std::move(text));
 }
 
 } // namespace CH_Functions

@@ -7,23 +7,51 @@
 // byte pair. Not part of the public interface.
 namespace conversion::detail {
 
-// Eight bytes, so an entry is found by a shift.
+enum FastFlag : std::uint8_t {
+    kTwoBytesOut = 1, // the default conversion is two bytes long, else one
+    kOneByteIn = 2,   // the character took one input byte, else two
+    kAmbiguous = 4,   // the character has several forms
+    kIsolated = 8,    // the character occurs in no phrase, so none joins it to a neighbour
+};
+
+// Sixteen bytes, so an entry is found by a shift.
 struct FastEntry {
-    char16_t character;     // what the script change reads; U+FFFD for invalid bytes
-    std::uint8_t bytes[2];  // the character's default conversion in the target code page
-    std::uint8_t length;    // of that conversion: 1 or 2 bytes
-    std::uint8_t consumed;  // input bytes the character took: 1 or 2
-    std::uint8_t ambiguous; // 1 when the character has several forms
-    std::uint8_t isolated;  // 1 when the character occurs in no phrase, so none joins it to a neighbour
+    char16_t character;    // what the script change reads; U+FFFD for invalid bytes
+    std::uint8_t bytes[2]; // the character's default conversion in the target code page
+    std::uint8_t flags;    // FastFlag bits
+    std::uint8_t signature; // fastSignature, or kOneByteSignature
+    // Bit k is set when some character whose signature is k may follow this
+    // one in a pair where a phrase, or a neighbour, gives one of the two
+    // another form. Most pairs are settled here, without a probe of the
+    // script table's large pair filter; only kAlwaysLook for an isolated
+    // character.
+    std::uint64_t followers;
 };
 
 struct FastTable {
-    FastEntry lastByte[0x80];          // a byte from 0x80 with nothing after it, at byte - 0x80
-    FastEntry byteThen[0x80 * 256];    // a byte from 0x80, indexed by (byte - 0x80) << 8 | next byte
-    // 1 when no character comes out longer than it went in, else 2: the
-    // result is never longer than this many times the text.
-    unsigned maxGrowth;
+    FastEntry lastByte[0x80];       // a byte from 0x80 with nothing after it, at byte - 0x80
+    FastEntry byteThen[0x80 * 256]; // a byte from 0x80, indexed by (byte - 0x80) << 8 | next byte
+    // The one byte that on its own becomes two bytes, or 0 when no character
+    // comes out longer than it went in: the result is never longer than the
+    // text plus the number of these bytes in it.
+    std::uint8_t growingByte;
 };
+
+// The signature of a character, as the entries' followers bits use it.
+// Ambiguous characters and the others draw from separate ranges: a pair
+// matters only when one of its two is ambiguous, so a character with one
+// form has no followers bit among the others' signatures at all.
+constexpr unsigned fastSignature(char32_t c, bool ambiguous)
+{
+    const std::uint32_t hash = static_cast<std::uint32_t>(c) * 0x9E3779B1u;
+    return ambiguous ? hash >> 27 : 32 + (hash >> 16) % 31;
+}
+
+// The signature of a character that took one byte, and the followers bit
+// every entry has for it: such a character always leaves the loop for the
+// careful path, since its result may be longer than its input.
+inline constexpr unsigned kOneByteSignature = 63;
+inline constexpr std::uint64_t kAlwaysLook = std::uint64_t{1} << kOneByteSignature;
 
 extern const FastTable kSimplifiedToTraditionalTable;
 extern const FastTable kTraditionalToSimplifiedTable;

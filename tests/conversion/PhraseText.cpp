@@ -3,10 +3,10 @@
 namespace testtext {
 
 std::u32string phraseText(std::mt19937& random, const std::vector<std::u32string>& phrases,
-                          std::span<const std::u32string> separators)
+                          std::span<const std::u32string> separators, int maxPieces)
 {
     std::u32string text;
-    const int pieces = 1 + static_cast<int>(random() % 40);
+    const int pieces = 1 + static_cast<int>(random() % maxPieces);
     for (int p = 0; p < pieces; ++p) {
         const std::u32string& phrase = phrases[random() % phrases.size()];
         switch (random() % 4) {

@@ -6,14 +6,17 @@
 #include "FastTable.h"
 #include "nls/ScriptTable.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
 using conversion::Route;
+using conversion::detail::fastSignature;
 
 bool hasBit(const std::uint64_t* bits, char32_t c)
 {
@@ -25,43 +28,125 @@ const nls::detail::ScriptTable& scriptTable(const Route& route)
     return route.script == nls::Script::Traditional ? nls::detail::kToTraditional : nls::detail::kToSimplified;
 }
 
-// Writes the entry of the character that bytes start with; returns the
-// factor by which it grows: 1, or 2 when one byte becomes two.
-unsigned writeEntry(std::ostream& out, const Route& route, const std::string& bytes)
+// The character the table keeps for the bytes, and how many of them it takes.
+struct Decoded {
+    char32_t character;
+    std::size_t consumed;
+};
+
+Decoded decodeFirst(const Route& route, const std::string& bytes)
 {
     std::u32string chars;
     conversion::decodeForScript(route, bytes, chars);
-    const bool takesTwo = chars.size() == 1 && bytes.size() == 2;
-    const std::string converted = conversion::convertByChain(route, bytes.substr(0, takesTwo ? 2 : 1));
-    if (converted.empty() || converted.size() > 2 || chars.empty() || chars[0] > 0xFFFF)
+    if (chars.empty() || chars[0] > 0xFFFF)
+        throw std::runtime_error("bytes decode to no character of the BMP");
+    return {chars[0], chars.size() == 1 && bytes.size() == 2 ? 2u : 1u};
+}
+
+std::string pairBytes(unsigned b, unsigned next)
+{
+    return {static_cast<char>(b), static_cast<char>(next)};
+}
+
+// Calls mark(a, b) for every pair of neighbours in a phrase where the phrase
+// gives one of the two a form other than its default, and for every pair
+// whose one character takes another form beside the other: the pairs the
+// script table's filter marks kOverride, without the filter's collisions.
+template <typename Mark>
+void forEachOverridePair(const nls::detail::ScriptTable& t, Mark mark)
+{
+    struct Visit {
+        std::uint32_t node;
+        std::u32string key;
+    };
+    std::vector<Visit> pending{{0, {}}};
+    while (!pending.empty()) {
+        const Visit visit = std::move(pending.back());
+        pending.pop_back();
+        if (const std::uint32_t phrase = t.nodePhrase[visit.node]; phrase != 0) {
+            const std::u32string& key = visit.key;
+            for (std::size_t i = 0; i < key.size(); ++i) {
+                if (t.phraseForms[phrase - 1 + i] == t.defaults[key[i]])
+                    continue;
+                if (i > 0)
+                    mark(key[i - 1], key[i]);
+                if (i + 1 < key.size())
+                    mark(key[i], key[i + 1]);
+            }
+        }
+        for (std::uint32_t e = t.nodeEdges[visit.node]; e < t.nodeEdges[visit.node + 1]; ++e)
+            pending.push_back({t.edgeTargets[e], visit.key + char32_t(t.edgeLabels[e])});
+    }
+    for (std::size_t i = 0; i < t.afterCount; ++i)
+        mark(t.afterKeys[i] >> 16, t.afterKeys[i] & 0xFFFF);
+    for (std::size_t i = 0; i < t.beforeCount; ++i)
+        mark(t.beforeKeys[i] >> 16, t.beforeKeys[i] & 0xFFFF);
+}
+
+// For each character, the signatures of the characters that may follow it
+// in a pair that gives one of the two another form. The fast path probes
+// the pair filter only for these: a pair the filter marks only by a
+// collision gives the default forms the fast path writes anyway.
+std::vector<std::uint64_t> followerBits(const Route& route)
+{
+    const auto& script = scriptTable(route);
+    std::vector<std::uint64_t> bits(0x10000);
+    forEachOverridePair(script, [&](char32_t a, char32_t b) {
+        bits[a] |= std::uint64_t{1} << fastSignature(b, hasBit(script.ambiguous, b));
+    });
+    return bits;
+}
+
+// Writes the entry of the character that bytes start with; returns whether
+// it grows: one byte that becomes two.
+bool writeEntry(std::ostream& out, const Route& route, const std::vector<std::uint64_t>& followers, const std::string& bytes)
+{
+    using namespace conversion::detail;
+    const Decoded decoded = decodeFirst(route, bytes);
+    const std::string converted = conversion::convertByChain(route, bytes.substr(0, decoded.consumed));
+    if (converted.empty() || converted.size() > 2)
         throw std::runtime_error("a character converts to more than two bytes");
+    const char32_t c = decoded.character;
+    const bool isolated = !hasBit(scriptTable(route).inPhrases, c);
+    const bool ambiguous = hasBit(scriptTable(route).ambiguous, c);
+    const unsigned flags = (converted.size() == 2 ? kTwoBytesOut : 0) | (decoded.consumed == 1 ? kOneByteIn : 0)
+        | (ambiguous ? kAmbiguous : 0) | (isolated ? kIsolated : 0);
     const auto byte = [&](std::size_t i) { return i < converted.size() ? unsigned(static_cast<unsigned char>(converted[i])) : 0u; };
-    out << "{" << unsigned(chars[0]) << "," << "{" << byte(0) << "," << byte(1) << "}," << converted.size() << ","
-        << (takesTwo ? 2 : 1) << "," << hasBit(scriptTable(route).ambiguous, chars[0]) << ","
-        << !hasBit(scriptTable(route).inPhrases, chars[0]) << "},";
-    return converted.size() > (takesTwo ? 2u : 1u) ? 2 : 1;
+    const unsigned signature = decoded.consumed == 1 ? kOneByteSignature : fastSignature(c, ambiguous);
+    out << "{" << unsigned(c) << ",{" << byte(0) << "," << byte(1) << "}," << flags << "," << signature << ","
+        << ((isolated ? 0u : followers[c]) | kAlwaysLook) << "u},";
+    return converted.size() > decoded.consumed;
+}
+
+// The fast path counts one byte value to know how much a text can grow.
+void noteGrowingByte(unsigned& growingByte, unsigned byte)
+{
+    if (growingByte != 0 && growingByte != byte)
+        throw std::runtime_error("characters of two lead bytes grow");
+    growingByte = byte;
 }
 
 void writeTable(std::ostream& out, const char* name, const Route& route)
 {
-    unsigned maxGrowth = 1;
+    const std::vector<std::uint64_t> followers = followerBits(route);
+    unsigned growingByte = 0;
     out << "const FastTable " << name << " = {\n{";
     for (unsigned b = 0x80; b < 0x100; ++b) {
         const std::string last(1, static_cast<char>(b));
-        std::u32string chars;
-        conversion::decodeForScript(route, last, chars);
         // The fast path relies on this: no phrase holds a last lone byte.
-        if (hasBit(scriptTable(route).inPhrases, chars.at(0)))
+        if (hasBit(scriptTable(route).inPhrases, decodeFirst(route, last).character))
             throw std::runtime_error("a lone byte decodes to a character phrases hold");
-        maxGrowth = std::max(maxGrowth, writeEntry(out, route, last));
+        if (writeEntry(out, route, followers, last))
+            noteGrowingByte(growingByte, b);
     }
     out << "},\n{";
     for (unsigned b = 0x80; b < 0x100; ++b) {
         for (unsigned next = 0; next < 0x100; ++next)
-            maxGrowth = std::max(maxGrowth, writeEntry(out, route, std::string{static_cast<char>(b), static_cast<char>(next)}));
+            if (writeEntry(out, route, followers, pairBytes(b, next)))
+                noteGrowingByte(growingByte, b);
         out << "\n";
     }
-    out << "},\n" << maxGrowth << "};\n";
+    out << "},\n" << growingByte << "};\n";
 }
 
 } // namespace

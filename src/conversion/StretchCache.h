@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace conversion {
+
+// The bytes that stretches of characters converted to, by the stretch's
+// characters and the direction: most stretches in prose repeat an earlier
+// one, and this spares them the segmentation. Direct-mapped: a stretch
+// pushes out the one before it in its slot; longer stretches than a slot
+// holds are not kept. About 1 MB, taken at the first store. One per thread.
+class StretchCache {
+public:
+    // What the stretch converted to in that direction, if it is here.
+    std::optional<std::string_view> find(const void* direction, std::u32string_view characters) const;
+    void store(const void* direction, std::u32string_view characters, std::string_view bytes);
+
+private:
+    static constexpr std::size_t kMaxCharacters = 13;
+
+    // One cache line.
+    struct Slot {
+        const void* direction = nullptr;
+        std::uint8_t count = 0;
+        std::uint8_t size = 0;
+        char16_t characters[kMaxCharacters] = {};
+        char bytes[2 * kMaxCharacters] = {};
+    };
+
+    static std::size_t slotOf(const void* direction, std::u32string_view characters);
+
+    std::vector<Slot> slots_;
+};
+
+} // namespace conversion
