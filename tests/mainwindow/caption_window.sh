@@ -10,10 +10,12 @@ program=$1
 source "$(dirname "$0")/window_session.sh"
 start_openbox
 
-# Starts the program and sets $tamsel (its process) and $window.
+# Starts the program and sets $tamsel (its process) and $window: the window of
+# this process, since the one before may still stand while the server tears
+# it down.
 start() {
   "$program" & tamsel=$!; pids+=("$tamsel")
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tamsel$' | head -n 1)
+  window=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$tamsel" --name '^Tamsel$' | head -n 1)
   await mapped_at_rest
 }
 position() { xdotool getwindowgeometry "$window" | grep -o 'Position: [0-9]*,[0-9]*'; }
