@@ -1,6 +1,7 @@
 // tamsel-convert run as a separate process: the directions in each encoding,
 // files and pipes, conversion in place, the errors and their exit codes, and
-// a phrase that straddles two chunks.
+// a phrase that straddles two chunks, many chunks converted together and
+// written in order.
 #include "InputChunks.h"
 #include "nls/CodePage.h"
 #include "nls/Gb18030.h"
@@ -137,6 +138,8 @@ private slots:
     void refusesWhatItCannotTell();
     void cutsUtf16BetweenCharacters_data();
     void cutsUtf16BetweenCharacters();
+    void keepsManyChunksInOrder_data();
+    void keepsManyChunksInOrder();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -635,6 +638,47 @@ void TamselConvertCli::cutsUtf16BetweenCharacters()
         QCOMPARE(result.exitCode, 0);
         QVERIFY(result.out == mark + utf16(converted.constData(), order));
     }
+}
+
+void TamselConvertCli::keepsManyChunksInOrder_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QString>("invalid");
+
+    // Numbered lines over several batches of chunks and a part of one: a
+    // chunk lost, repeated or out of place shows in the numbers.
+    const std::function<QByteArray(const char*)> encodings[] = {u8, gbk, utf16le};
+    const QStringList names = {"UTF-8", "GBK", "UTF-16LE"};
+    for (std::size_t e = 0; e < std::size(encodings); ++e) {
+        const bool utf8 = e == 0;
+        QByteArray input;
+        QByteArray expected;
+        int lines = 0;
+        for (; input.size() < qsizetype(InputChunks::kChunkBytes) * 11 / 2; ++lines) {
+            const QByteArray number = QByteArray::number(lines) + ' ';
+            // Invalid UTF-8, read as U+FFFD, so that each chunk counts some.
+            input += encodings[e](number + (utf8 ? "\xff" : "") + kSimplified);
+            expected += encodings[e](number + (utf8 ? "\uFFFD" : "") + kTraditional);
+        }
+        const QString name = names[qsizetype(e)];
+        QTest::newRow(qPrintable(name)) << QStringList{"-v", "-f", name, "-t", name} << input << expected
+                                        << QStringLiteral("%1 invalid %2 byte sequences").arg(utf8 ? lines : 0).arg(name);
+    }
+}
+
+void TamselConvertCli::keepsManyChunksInOrder()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, invalid);
+    writeFile(path("long.txt"), input);
+    const Result result = run(folder_->path(), arguments + QStringList{"long.txt"});
+    QCOMPARE(result.err, "tamsel-convert: long.txt: " + invalid + ", read as U+FFFD\n");
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.out == expected);
 }
 
 QTEST_GUILESS_MAIN(TamselConvertCli)
