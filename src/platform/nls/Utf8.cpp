@@ -2,14 +2,11 @@
 
 namespace nls::utf8 {
 
-std::size_t decode(std::string_view bytes, std::u32string& out)
+std::size_t decodeInto(std::string_view bytes, char32_t* out, std::size_t& invalid)
 {
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
-    const std::size_t start = out.size();
-    out.resize(start + size); // never more characters than bytes
-    char32_t* next = out.data() + start;
-    std::size_t invalid = 0;
+    char32_t* next = out;
     std::size_t i = 0;
     while (i < size) {
         if (in[i] < 0x80 && i + 8 <= size && areEightAsciiBytes(in + i)) {
@@ -24,18 +21,31 @@ std::size_t decode(std::string_view bytes, std::u32string& out)
         invalid += !decoded.valid;
         i += decoded.length;
     }
-    out.resize(static_cast<std::size_t>(next - out.data()));
+    return static_cast<std::size_t>(next - out);
+}
+
+std::size_t decode(std::string_view bytes, std::u32string& out)
+{
+    const std::size_t start = out.size();
+    out.resize(start + bytes.size()); // never more characters than bytes
+    std::size_t invalid = 0;
+    out.resize(start + decodeInto(bytes, out.data() + start, invalid));
     return invalid;
+}
+
+std::size_t encodeInto(std::u32string_view text, char* out)
+{
+    char* next = out;
+    for (char32_t c : text)
+        next += encodeAt(c, next);
+    return static_cast<std::size_t>(next - out);
 }
 
 void encode(std::u32string_view text, std::string& out)
 {
     const std::size_t start = out.size();
     out.resize(start + 4 * text.size()); // never more than four bytes a character
-    char* next = out.data() + start;
-    for (char32_t c : text)
-        next += encodeAt(c, next);
-    out.resize(static_cast<std::size_t>(next - out.data()));
+    out.resize(start + encodeInto(text, out.data() + start));
 }
 
 } // namespace nls::utf8

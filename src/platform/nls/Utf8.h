@@ -91,9 +91,18 @@ inline bool areEightAsciiBytes(const unsigned char* bytes)
     return 4;
 }
 
+// Writes the characters of the bytes at out, which has room for one a byte,
+// adds to invalid how many ill-formed sequences became U+FFFD, and returns
+// how many characters it wrote.
+std::size_t decodeInto(std::string_view bytes, char32_t* out, std::size_t& invalid);
+
 // Appends the characters of the bytes to out and returns how many
 // ill-formed sequences became U+FFFD.
 std::size_t decode(std::string_view bytes, std::u32string& out);
+
+// Writes the UTF-8 form of the text at out, which has room for four bytes a
+// character, and returns its length.
+std::size_t encodeInto(std::u32string_view text, char* out);
 
 // Appends the UTF-8 form of the text to out.
 void encode(std::u32string_view text, std::string& out);
