@@ -2,11 +2,15 @@
 // route. Any bytes decode in every encoding; what UTF-8, UTF-16 and GB18030
 // decode to comes back from their encoders unchanged; a cut point lies
 // between characters, so decoding the two pieces gives the whole; and the
-// Unicode route keeps the number of characters.
+// Unicode route gives what its plain reference gives, on characters and on
+// UTF-8 bytes alike.
 #include "EncodingDetection.h"
+#include "ScriptRuns.h"
 #include "TextCut.h"
 #include "TextEncoding.h"
 #include "UnicodeConversion.h"
+#include "Utf8Conversion.h"
+#include "nls/Utf8.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -29,6 +33,13 @@ std::u32string decoded(TextEncoding encoding, std::string_view bytes)
     return text;
 }
 
+std::u32string byScriptRuns(conversion::Direction direction, std::u32string text)
+{
+    std::u32string out(text.size(), U'\0');
+    conversion::convertByScriptRuns(direction, text.data(), text.size(), out.data());
+    return out;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -49,10 +60,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         conversion::encodeText(encoding, text, bytes);
         check(!lossless || decoded(encoding, bytes) == text);
 
-        for (int direction = 0; direction < 4; ++direction) {
+        for (int d = 0; d < 4; ++d) {
+            const auto direction = static_cast<conversion::Direction>(d);
             std::u32string converted = text;
-            conversion::convert(static_cast<conversion::Direction>(direction), converted);
-            check(converted.size() == text.size());
+            conversion::convert(direction, converted);
+            check(converted == byScriptRuns(direction, text));
+            if (encoding != TextEncoding::Utf8)
+                continue;
+            std::size_t invalid = 0;
+            conversion::Utf8Conversion utf8(direction);
+            const std::string_view result = utf8.convert(input, invalid);
+            std::string expected;
+            nls::utf8::encode(converted, expected);
+            check(result == expected);
+            std::u32string ignored;
+            check(invalid == nls::utf8::decode(input, ignored));
         }
     }
     return 0;

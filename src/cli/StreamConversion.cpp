@@ -4,9 +4,9 @@
 #include "InputChunks.h"
 #include "OutputStream.h"
 #include "ProgressBar.h"
-#include "TextPieces.h"
 #include "UnicodeConversion.h"
 #include "Utf8Conversion.h"
+#include "WorkerThreads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -49,7 +49,6 @@ void convertChunk(conversion::Direction direction, const FileEncodings& encoding
     }
     converter.text.clear();
     chunk.invalid = conversion::decodeText(encodings.from, chunk.bytes, converter.text);
-    // Into memory of its own rather than the thread's: each batch has new threads.
     if (converter.converted.size() < converter.text.size())
         converter.converted.resize(converter.text.size());
     conversion::convert(direction, converter.text.data(), converter.text.size(), converter.converted.data());
@@ -70,16 +69,21 @@ std::size_t convertStream(conversion::Direction direction, const FileEncodings& 
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
     std::vector<Converter> converters(threads, Converter(direction));
     std::vector<Chunk> batch(threads * kChunksPerThread);
+    WorkerThreads workers(threads);
     std::size_t invalid = 0;
     for (bool more = true; more;) {
         std::size_t count = 0;
         while (count < batch.size() && (more = input.next(batch[count].bytes)))
             ++count;
         std::atomic<std::size_t> next = 0;
-        conversion::runPieces(std::min<std::size_t>(count, threads), [&](std::size_t thread) {
+        const auto convertSome = [&](std::size_t thread) {
             for (std::size_t i; (i = next++) < count;)
                 convertChunk(direction, encodings, converters[thread], batch[i]);
-        });
+        };
+        if (count > 1)
+            workers.run(convertSome);
+        else
+            convertSome(0);
         for (std::size_t i = 0; i < count; ++i) {
             output.write(batch[i].result);
             progress.advance(batch[i].bytes.size());

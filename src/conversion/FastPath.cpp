@@ -28,11 +28,11 @@ std::string convertInPieces(const Route& route, const detail::FastTable& table, 
     }
     // A thread started for a piece begins with a copy of this thread's
     // stretch cache, made here before this thread converts its own piece.
-    std::vector<StretchCache> caches(ends.size() - 1, InPlaceConversion::threadCache());
+    std::vector<StretchCache> caches(ends.size() - 1, StretchCache::thisThread());
     std::vector<std::size_t> resultEnds(ends.size());
     runPieces(ends.size(), [&](std::size_t i) {
         if (i < caches.size())
-            InPlaceConversion::threadCache() = std::move(caches[i]);
+            StretchCache::thisThread() = std::move(caches[i]);
         resultEnds[i] = piece(i).run();
     });
     joinPieces(text, ends, resultEnds);

@@ -42,7 +42,6 @@ struct Scratch {
     std::u32string characters;
     std::u32string forms;
     std::string converted;
-    StretchCache cache;
 };
 
 Scratch& scratch()
@@ -85,11 +84,6 @@ std::size_t moveAscii(unsigned char* bytes, std::size_t read, std::size_t writte
 
 } // namespace
 
-StretchCache& InPlaceConversion::threadCache()
-{
-    return scratch().cache;
-}
-
 InPlaceConversion::InPlaceConversion(const Route& route, const detail::FastTable& table, std::string& text,
                                      std::size_t begin, std::size_t end)
     : route_(route)
@@ -103,7 +97,7 @@ InPlaceConversion::InPlaceConversion(const Route& route, const detail::FastTable
     , characters_(scratch().characters)
     , forms_(scratch().forms)
     , converted_(scratch().converted)
-    , cache_(scratch().cache)
+    , cache_(StretchCache::thisThread())
 {
 }
 

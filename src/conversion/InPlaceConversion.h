@@ -30,9 +30,6 @@ public:
     // longer than they went in.
     std::size_t growthFrom(std::size_t at) const;
 
-    // The stretch cache of the calling thread, which its conversions share.
-    static StretchCache& threadCache();
-
 private:
     // Where the loop stands: the next byte to read and to write, the
     // characters since the last place where no phrase can join the ones on

@@ -11,6 +11,12 @@ constexpr std::size_t kSlotsLog2 = 14;
 
 } // namespace
 
+StretchCache& StretchCache::thisThread()
+{
+    thread_local StretchCache cache;
+    return cache;
+}
+
 std::size_t StretchCache::slotOf(const void* direction, std::u32string_view characters)
 {
     std::uint64_t hash = reinterpret_cast<std::uintptr_t>(direction);

@@ -18,6 +18,9 @@ public:
     std::optional<std::string_view> find(const void* direction, std::u32string_view characters) const;
     void store(const void* direction, std::u32string_view characters, std::string_view bytes);
 
+    // The calling thread's, which all its conversions share.
+    static StretchCache& thisThread();
+
 private:
     static constexpr std::size_t kMaxCharacters = 13;
 

@@ -1,59 +1,14 @@
 #include "UnicodeConversion.h"
 
-#include "nls/CodePageCharacters.h"
-#include "nls/ScriptMap.h"
+#include "CharacterConversion.h"
 
 #include <algorithm>
 
 namespace conversion {
 
-namespace {
-
-using nls::CodePage;
-
-bool readsBig5(Direction direction) { return direction == Direction::Big5ToSimplified; }
-bool writesBig5(Direction direction) { return direction == Direction::SimplifiedToBig5; }
-
-nls::Script targetScript(Direction direction)
+void convert(Direction direction, const char32_t* characters, std::size_t count, char32_t* out)
 {
-    return direction == Direction::SimplifiedToTraditional || direction == Direction::SimplifiedToBig5
-        ? nls::Script::Traditional
-        : nls::Script::Simplified;
-}
-
-void throughPage(const nls::CodePageCharacters& page, char32_t* text, std::size_t count)
-{
-    for (std::size_t i = 0; i < count; ++i)
-        text[i] = page.throughPage(text[i]);
-}
-
-// The script change on each maximal run of characters GBK holds; it only
-// ever gives characters GBK holds, so for such a run the trip through code
-// page 936 and back around it changes nothing, and it is where the
-// conversions on bytes spend their time. Every other character is kept.
-void mapGbkRuns(nls::Script target, std::u32string_view text, char32_t* out)
-{
-    const nls::CodePageCharacters& gbk = nls::codePageCharacters(CodePage::Gbk);
-    std::size_t runStart = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && gbk.holds(text[i]))
-            continue;
-        nls::mapScript(target, text.substr(runStart, i - runStart), out + runStart);
-        if (i < text.size())
-            out[i] = text[i];
-        runStart = i + 1;
-    }
-}
-
-} // namespace
-
-void convert(Direction direction, char32_t* characters, std::size_t count, char32_t* out)
-{
-    if (readsBig5(direction))
-        throughPage(nls::codePageCharacters(CodePage::Big5), characters, count);
-    mapGbkRuns(targetScript(direction), std::u32string_view(characters, count), out);
-    if (writesBig5(direction))
-        throughPage(nls::codePageCharacters(CodePage::Big5), out, count);
+    CharacterConversion(direction, characters, count, out).run();
 }
 
 void convert(Direction direction, std::u32string& text)

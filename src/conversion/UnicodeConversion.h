@@ -18,8 +18,7 @@ namespace conversion {
 void convert(Direction direction, std::u32string& text);
 
 // Writes the conversion of the characters at out, which has room for as
-// many and does not overlap them. The characters themselves are used as
-// working space. Throws std::bad_alloc.
-void convert(Direction direction, char32_t* characters, std::size_t count, char32_t* out);
+// many and does not overlap them. Throws std::bad_alloc.
+void convert(Direction direction, const char32_t* characters, std::size_t count, char32_t* out);
 
 } // namespace conversion

@@ -22,10 +22,8 @@ public:
 
 private:
     Direction direction_;
-    // They only ever grow, so their memory is neither allocated nor cleared
+    // It only ever grows, so its memory is neither allocated nor cleared
     // again for each piece of text.
-    std::u32string characters_;
-    std::u32string converted_;
     std::string result_;
 };
 

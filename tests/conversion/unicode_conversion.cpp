@@ -1,11 +1,13 @@
 // The conversions on Unicode text against the conversions on code-page bytes:
 // the same characters for every text the code pages hold (each code page's
 // whole repertoire, and text built from phrases), and what becomes of the
-// characters they lack.
+// characters they lack. Their table paths against the plain script change on
+// runs of characters, on characters and on UTF-8 bytes.
 #include "CH_Functions.h"
 #include "ChineseText.h"
 #include "PhraseText.h"
 #include "ScriptModelFixture.h"
+#include "ScriptRuns.h"
 #include "UnicodeConversion.h"
 #include "Utf8Conversion.h"
 #include "nls/Utf8.h"
@@ -74,6 +76,40 @@ std::vector<std::u32string> phrasesOfHeldCharacters()
     return keys;
 }
 
+// Characters that leave the table's loop or stand apart: ASCII, the euro
+// (one byte in GBK), what only one code page holds, what neither holds,
+// beyond the BMP, U+FFFD, a combining mark, the end of the BMP, the
+// smallest two-byte character in UTF-8, a surrogate code point.
+const std::u32string kOddCharacters[] = {
+    U"a",      U"€",  U"‧", U"é",      U"·",      U"😀", U"𠮷", U"\uFFFD",
+    U"\u0301", U"ǎ", U"，", U"\uFFFF", U"\u0080", U"。", std::u32string(1, char32_t{0xD800}),
+};
+
+// Ill-formed UTF-8: cut-off sequences, a byte that never starts one, a
+// continuation byte alone, a surrogate, overlong forms, beyond U+10FFFF.
+const std::string kIllFormed[] = {
+    "\xE4\xB8", "\xFF", "\x80", "\xED\xA0\x80", "\xC0\xAF", "\xE0\x80\xAF", "\xF4\x90\x80\x80", "\xF0\x9F\x98",
+};
+
+std::u32string byScriptRuns(Direction direction, std::u32string text)
+{
+    std::u32string out(text.size(), U'\0');
+    conversion::convertByScriptRuns(direction, text.data(), text.size(), out.data());
+    return out;
+}
+
+// Phrase-built text with the odd characters among its separators, so that
+// they meet phrases at their edges.
+std::vector<std::u32string> mixedTexts(int count)
+{
+    const std::vector<std::u32string> keys = phrasesOfHeldCharacters();
+    std::mt19937 random(15);
+    std::vector<std::u32string> texts;
+    for (int k = 0; k < count; ++k)
+        texts.push_back(phraseText(random, keys, kOddCharacters));
+    return texts;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Direction)
@@ -87,6 +123,8 @@ private slots:
     void equalsTheBytesOnTextBuiltFromPhrases();
     void keepsWhatTheCodePagesLack_data();
     void keepsWhatTheCodePagesLack();
+    void tableEqualsTheScriptRuns();
+    void utf8EqualsCharacterByCharacter();
 };
 
 void UnicodeConversionTest::equalsTheBytesOnTheRepertoire_data()
@@ -167,6 +205,42 @@ void UnicodeConversionTest::keepsWhatTheCodePagesLack()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(qstring(byCharacters(direction, utf32(text))), expected);
+}
+
+void UnicodeConversionTest::tableEqualsTheScriptRuns()
+{
+    for (const std::u32string& text : mixedTexts(1500)) {
+        for (const ByteRoute& r : kRoutes) {
+            const std::u32string expected = byScriptRuns(r.direction, text);
+            const std::u32string actual = byCharacters(r.direction, text);
+            QVERIFY2(actual == expected, qPrintable(qstring(text) + ": " + firstDifference(expected, actual)));
+        }
+    }
+}
+
+// Well-formed text, and the same with ill-formed sequences put in at random
+// places: the same bytes and the same count of them as decoding, converting
+// and encoding.
+void UnicodeConversionTest::utf8EqualsCharacterByCharacter()
+{
+    std::mt19937 random(16);
+    for (const std::u32string& text : mixedTexts(1500)) {
+        std::string utf8;
+        nls::utf8::encode(text, utf8);
+        for (int k = random() % 4; k > 0; --k)
+            utf8.insert(random() % (utf8.size() + 1), kIllFormed[random() % std::size(kIllFormed)]);
+        for (const ByteRoute& r : kRoutes) {
+            std::u32string characters;
+            const std::size_t expectedInvalid = nls::utf8::decode(utf8, characters);
+            std::string expected;
+            nls::utf8::encode(byCharacters(r.direction, characters), expected);
+            std::size_t invalid = 0;
+            conversion::Utf8Conversion conversion(r.direction);
+            const std::string_view actual = conversion.convert(utf8, invalid);
+            QVERIFY2(actual == expected, qPrintable(QString::fromStdString(utf8)));
+            QCOMPARE(invalid, expectedInvalid);
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(UnicodeConversionTest)

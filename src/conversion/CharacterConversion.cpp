@@ -1,0 +1,114 @@
+#include "CharacterConversion.h"
+
+#include "FastTable.h"
+#include "StretchForms.h"
+
+namespace conversion {
+
+namespace {
+
+using detail::CharacterEntry;
+using detail::kNothingBefore;
+
+// A stretch's characters, kept by the thread from call to call.
+std::u32string& stretchCharacters()
+{
+    thread_local std::u32string characters;
+    return characters;
+}
+
+} // namespace
+
+CharacterConversion::CharacterConversion(Direction direction, const char32_t* text, std::size_t count, char32_t* out)
+    : table_(detail::characterTable(direction))
+    , text_(text)
+    , count_(count)
+    , out_(out)
+    , previous_(&kNothingBefore)
+    , characters_(stretchCharacters())
+{
+}
+
+// The hot loop keeps its state in locals, as the stores of converted
+// characters could alias the members; every rare case goes out of line.
+void CharacterConversion::run()
+{
+    const CharacterEntry* const entries = table_.entries.data();
+    const char32_t* const text = text_;
+    char32_t* const out = out_;
+    std::size_t i = 0;
+    while (i < count_) {
+        const CharacterEntry* previous = previous_;
+        std::size_t joinedSince = joinedSince_;
+        std::uint64_t followers = previous->followers;
+        for (const std::size_t count = count_; i < count; ++i) {
+            const char32_t c = text[i];
+            if (c < 0x80) {
+                out[i] = c;
+                previous = &kNothingBefore;
+                followers = detail::kAlwaysLook;
+                joinedSince = i + 1;
+                continue;
+            }
+            if (c > 0xFFFF) [[unlikely]]
+                break;
+            const CharacterEntry* const e = entries + c;
+            if ((followers >> e->signature) & 1) [[unlikely]]
+                break;
+            out[i] = e->form;
+            followers = e->followers;
+            previous = e;
+            joinedSince = e->flags & detail::kIsolated ? i + 1 : joinedSince;
+        }
+        previous_ = previous;
+        joinedSince_ = joinedSince;
+        if (i < count_)
+            i = oneCharacter(i);
+    }
+}
+
+// A character beyond the BMP, one the script change passes by, or one the
+// followers bits cannot clear.
+std::size_t CharacterConversion::oneCharacter(std::size_t i)
+{
+    const char32_t c = text_[i];
+    if (!joinable(table_, c)) {
+        out_[i] = formApart(table_, c);
+        previous_ = &kNothingBefore;
+        joinedSince_ = i + 1;
+        return i + 1;
+    }
+    const CharacterEntry& e = entryOf(c);
+    const CharacterEntry& p = *previous_;
+    if (joinedSince_ < i && ((p.followers >> e.signature) & 1) && mayTakeOtherForms(table_, p, e))
+        return stretch(i);
+    out_[i] = e.form;
+    previous_ = &e;
+    if (e.flags & detail::kIsolated)
+        joinedSince_ = i + 1;
+    return i + 1;
+}
+
+// The stretch of characters that phrases may join around the pair that ends
+// at i: back to the last place where no phrase joins two neighbours, on to
+// the next, converted by the script change.
+std::size_t CharacterConversion::stretch(std::size_t i)
+{
+    std::size_t start = i - 1;
+    while (start > joinedSince_ && joined(table_, entryOf(text_[start - 1]).character, entryOf(text_[start]).character))
+        --start;
+    std::size_t end = i + 1;
+    for (char32_t before = entryOf(text_[i]).character;
+         end < count_ && joinable(table_, text_[end]) && joined(table_, before, entryOf(text_[end]).character); ++end)
+        before = entryOf(text_[end]).character;
+
+    characters_.clear();
+    for (std::size_t k = start; k < end; ++k)
+        characters_.push_back(entryOf(text_[k]).character);
+    formsOfStretch(table_, characters_, out_ + start);
+    previous_ = &kNothingBefore;
+    joinedSince_ = end;
+    return end;
+}
+
+} // namespace conversion

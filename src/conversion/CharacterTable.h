@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Direction.h"
+#include "FastTable.h"
+#include "nls/ScriptMap.h"
+#include "nls/ScriptTable.h"
+
+#include <cstdint>
+#include <vector>
+
+// What one direction of the conversions on Unicode text does to each
+// character of the BMP on its own: the fast table's entries, found by
+// character rather than by code-page bytes. Not part of the public interface.
+namespace conversion::detail {
+
+struct CharacterEntry {
+    char16_t character; // what the script change reads
+    char16_t form;      // the character's default conversion
+    std::uint8_t flags; // FastFlag's kAmbiguous and kIsolated, or kApart alone
+    std::uint8_t signature; // as in FastEntry
+    std::uint64_t followers; // as in FastEntry
+};
+
+// The script change never reads the character beside another (GBK lacks
+// it), so it stands apart from both neighbours. Its signature is
+// kOneByteSignature: the loop always leaves for the careful path there.
+inline constexpr std::uint8_t kApart = 16;
+
+struct CharacterTable {
+    nls::Script target;
+    const nls::detail::ScriptTable& script;
+    bool readsBig5;  // the text passes through BIG5 before the script change
+    bool writesBig5; // and after it
+    std::vector<CharacterEntry> entries; // by character, for the BMP
+};
+
+// The direction's table, made from the fast tables at first use.
+const CharacterTable& characterTable(Direction direction);
+
+// Stands before the first character and after every place where no phrase
+// joins the characters on either side: no pair with it is ever looked at.
+inline constexpr CharacterEntry kNothingBefore{0, 0, kIsolated, 0, kAlwaysLook};
+
+// True when the script change reads the character among its neighbours.
+inline bool joinable(const CharacterTable& table, char32_t c)
+{
+    return c >= 0x80 && c <= 0xFFFF && !(table.entries[c].flags & kApart);
+}
+
+// What a character the script change reads on its own becomes.
+inline char32_t formApart(const CharacterTable& table, char32_t c)
+{
+    if (c <= 0xFFFF)
+        return table.entries[c].form;
+    return table.readsBig5 || table.writesBig5 ? U'?' : c;
+}
+
+// True when a phrase may join the two characters.
+inline bool joined(const CharacterTable& table, char32_t before, char32_t after)
+{
+    return nls::detail::pairBitsBmp(table.script, before, after) & nls::detail::kInPhrase;
+}
+
+// True when a phrase may give one of two neighbours, which the followers
+// bits did not clear, another form than its default: only such a phrase
+// changes anything, and it holds a pair marked kOverride.
+inline bool mayTakeOtherForms(const CharacterTable& table, const CharacterEntry& before, const CharacterEntry& after)
+{
+    return ((before.flags | after.flags) & kAmbiguous)
+        && (nls::detail::pairBitsBmp(table.script, before.character, after.character) & nls::detail::kOverride);
+}
+
+} // namespace conversion::detail

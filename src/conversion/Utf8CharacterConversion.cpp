@@ -1,0 +1,203 @@
+#include "Utf8CharacterConversion.h"
+
+#include "StretchForms.h"
+#include "nls/Utf8.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace conversion {
+
+namespace {
+
+using detail::CharacterEntry;
+using detail::kNothingBefore;
+
+std::size_t utf8Length(char32_t c)
+{
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+}
+
+// A lead byte whose two continuation bytes, whatever they are, make a
+// character of the BMP that is no surrogate: E1 to EC, EE and EF.
+bool leadsPlainThreeBytes(unsigned b)
+{
+    return b - 0xE1u <= 0xEFu - 0xE1u && b != 0xED;
+}
+
+bool continues(const unsigned char* bytes)
+{
+    return (bytes[0] & 0xC0) == 0x80 && (bytes[1] & 0xC0) == 0x80;
+}
+
+// A stretch's characters and their forms, kept by the thread from call to call.
+struct Scratch {
+    std::u32string characters;
+    std::u32string forms;
+};
+
+Scratch& scratch()
+{
+    thread_local Scratch s;
+    return s;
+}
+
+} // namespace
+
+Utf8CharacterConversion::Utf8CharacterConversion(Direction direction, std::string_view text, char* out)
+    : table_(detail::characterTable(direction))
+    , text_(reinterpret_cast<const unsigned char*>(text.data()))
+    , size_(text.size())
+    , out_(out)
+    , previous_(&kNothingBefore)
+    , characters_(scratch().characters)
+    , forms_(scratch().forms)
+{
+}
+
+const CharacterEntry& Utf8CharacterConversion::entryAt(std::size_t i) const
+{
+    return entryOf(nls::utf8::decodeAt(text_, size_, i).character);
+}
+
+std::size_t Utf8CharacterConversion::characterBefore(std::size_t i) const
+{
+    do
+        --i;
+    while ((text_[i] & 0xC0) == 0x80);
+    return i;
+}
+
+void Utf8CharacterConversion::write(char32_t c)
+{
+    written_ += nls::utf8::encodeAt(c, out_ + written_);
+}
+
+// The hot loop keeps its state in locals, as the stores of converted bytes
+// could alias anything; every rare case goes out of line.
+std::size_t Utf8CharacterConversion::run(std::size_t& invalid)
+{
+    const CharacterEntry* const entries = table_.entries.data();
+    const unsigned char* const text = text_;
+    auto* const out = reinterpret_cast<unsigned char*>(out_);
+    const std::size_t size = size_;
+    std::size_t i = 0;
+    while (i < size) {
+        std::size_t w = written_;
+        const CharacterEntry* previous = previous_;
+        std::size_t joinedSince = joinedSince_;
+        std::uint64_t followers = previous->followers;
+        while (i < size) {
+            const unsigned lead = text[i];
+            if (lead < 0x80) {
+                std::size_t end = i + 1;
+                while (end + 8 <= size && nls::utf8::areEightAsciiBytes(text + end))
+                    end += 8;
+                while (end < size && text[end] < 0x80)
+                    ++end;
+                std::memcpy(out + w, text + i, end - i);
+                w += end - i;
+                i = end;
+                previous = &kNothingBefore;
+                followers = detail::kAlwaysLook;
+                joinedSince = i;
+                continue;
+            }
+            if (!leadsPlainThreeBytes(lead) || i + 3 > size || !continues(text + i + 1)) [[unlikely]]
+                break;
+            const char32_t c = (lead & 0x0Fu) << 12 | (text[i + 1] & 0x3Fu) << 6 | (text[i + 2] & 0x3Fu);
+            const CharacterEntry* const e = entries + c;
+            if ((followers >> e->signature) & 1) [[unlikely]]
+                break;
+            const char32_t form = e->form;
+            if (form >= 0x800) [[likely]] {
+                out[w] = static_cast<unsigned char>(0xE0 | form >> 12);
+                out[w + 1] = static_cast<unsigned char>(0x80 | (form >> 6 & 0x3F));
+                out[w + 2] = static_cast<unsigned char>(0x80 | (form & 0x3F));
+                w += 3;
+            } else {
+                w += nls::utf8::encodeAt(form, reinterpret_cast<char*>(out + w));
+            }
+            followers = e->followers;
+            previous = e;
+            i += 3;
+            joinedSince = e->flags & detail::kIsolated ? i : joinedSince;
+        }
+        written_ = w;
+        previous_ = previous;
+        joinedSince_ = joinedSince;
+        if (i < size)
+            i = oneCharacter(i);
+    }
+    invalid += invalid_;
+    return written_;
+}
+
+// A character the loop does not read itself (other lengths, ill-formed
+// sequences), one the script change passes by, or one the followers bits
+// cannot clear.
+std::size_t Utf8CharacterConversion::oneCharacter(std::size_t i)
+{
+    const nls::utf8::DecodedCharacter decoded = nls::utf8::decodeAt(text_, size_, i);
+    invalid_ += !decoded.valid;
+    const std::size_t next = i + decoded.length;
+    const char32_t c = decoded.character;
+    if (!joinable(table_, c)) {
+        write(formApart(table_, c));
+        previous_ = &kNothingBefore;
+        joinedSince_ = next;
+        return next;
+    }
+    const CharacterEntry& e = entryOf(c);
+    const CharacterEntry& p = *previous_;
+    if (joinedSince_ < i && ((p.followers >> e.signature) & 1) && mayTakeOtherForms(table_, p, e))
+        return stretch(i, decoded.length);
+    write(e.form);
+    previous_ = &e;
+    if (e.flags & detail::kIsolated)
+        joinedSince_ = next;
+    return next;
+}
+
+// The stretch of characters that phrases may join around the pair that ends
+// with the character at i: back to the last place where no phrase joins two
+// neighbours, on to the next, converted by the script change. What the loop
+// wrote for the characters before i goes; each was its entry's form.
+std::size_t Utf8CharacterConversion::stretch(std::size_t i, std::size_t length)
+{
+    std::size_t start = characterBefore(i);
+    std::size_t out = written_ - utf8Length(entryAt(start).form);
+    while (start > joinedSince_) {
+        const std::size_t before = characterBefore(start);
+        const CharacterEntry& b = entryAt(before);
+        if (!joined(table_, b.character, entryAt(start).character))
+            break;
+        start = before;
+        out -= utf8Length(b.form);
+    }
+    std::size_t end = i + length;
+    for (char32_t before = entryAt(i).character; end < size_;) {
+        const nls::utf8::DecodedCharacter next = nls::utf8::decodeAt(text_, size_, end);
+        if (!next.valid || !joinable(table_, next.character) || !joined(table_, before, entryOf(next.character).character))
+            break;
+        before = entryOf(next.character).character;
+        end += next.length;
+    }
+
+    characters_.clear();
+    for (std::size_t k = start; k < end;) {
+        const nls::utf8::DecodedCharacter c = nls::utf8::decodeAt(text_, size_, k);
+        characters_.push_back(entryOf(c.character).character);
+        k += c.length;
+    }
+    forms_.resize(characters_.size());
+    formsOfStretch(table_, characters_, forms_.data());
+    written_ = out;
+    for (const char32_t form : forms_)
+        write(form);
+    previous_ = &kNothingBefore;
+    joinedSince_ = end;
+    return end;
+}
+
+} // namespace conversion
