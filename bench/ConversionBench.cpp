@@ -1,11 +1,13 @@
 // The four conversions of the library on the corpus in GBK and BIG5, on one
-// thread and on all cores; a plain per-character table over the same bytes;
-// and OpenCC converting the same prose in UTF-8.
+// thread and on all cores, and in UTF-8 on one thread; a plain per-character
+// table over the code-page bytes; and OpenCC converting the same prose in
+// UTF-8.
 #include "ConversionBench.h"
 
 #include "ConversionThroughput.h"
 #include "FastPath.h"
 #include "PlainTable.h"
+#include "Utf8Conversion.h"
 
 #include <opencc/SimpleConverter.hpp>
 
@@ -25,6 +27,7 @@ struct Direction {
     const char* name;
     conversion::Route route;
     const conversion::detail::FastTable* table;
+    conversion::Direction unicode;
 };
 
 // Each run converts a fresh copy of the input, since the conversions take
@@ -49,6 +52,18 @@ void runOurs(benchmark::State& state, const Direction& direction, unsigned threa
     runOnCopies(state, input, characters, [&](std::string text) {
         return conversion::convertFast(direction.route, *direction.table, std::move(text), threads);
     });
+}
+
+// UTF-8 in, UTF-8 out; the converter's buffer is kept from run to run, as
+// tamsel-convert keeps it from chunk to chunk, and made before the timing.
+void runUtf8(benchmark::State& state, const Direction& direction, const Prose& prose)
+{
+    conversion::Utf8Conversion conversion(direction.unicode);
+    std::size_t invalid = 0;
+    conversion.convert(prose.utf8, invalid);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(conversion.convert(prose.utf8, invalid).data());
+    reportThroughput(state, prose.utf8.size(), prose.text.size());
 }
 
 void runPlain(benchmark::State& state, const Direction& direction, const std::string& input, std::size_t characters)
@@ -95,8 +110,9 @@ std::string registerOpenCC(const std::string& name, const std::string& config, c
 }
 
 // Registers ours on one thread (in processor and in wall-clock time) and on
-// all cores, and the plain table, and the comparisons: the single thread
-// with the references, all cores with the single thread in wall-clock time.
+// all cores, ours on UTF-8, and the plain table, and the comparisons: the
+// single thread with the references, all cores with the single thread in
+// wall-clock time, UTF-8 with OpenCC and with the code page.
 void registerDirection(std::vector<Comparison>& comparisons, const Direction& direction, const std::string& input,
                        const Prose& prose, const std::string& opencc, const std::string& openccTaiwan)
 {
@@ -105,23 +121,31 @@ void registerDirection(std::vector<Comparison>& comparisons, const Direction& di
     const std::string singleWall = name + "/tamsel_1_thread_wall";
     const std::string all = name + "/tamsel_all_cores";
     const std::string plain = name + "/plain_table";
+    const std::string utf8 = name + "/tamsel_utf8_1_thread";
     const std::size_t characters = prose.text.size();
     configure(benchmark::RegisterBenchmark(single.c_str(), runOurs, std::cref(direction), 1u, std::cref(input), characters));
     configure(benchmark::RegisterBenchmark(singleWall.c_str(), runOurs, std::cref(direction), 1u, std::cref(input), characters), true);
     configure(benchmark::RegisterBenchmark(all.c_str(), runOurs, std::cref(direction), 0u, std::cref(input), characters), true);
+    configure(benchmark::RegisterBenchmark(utf8.c_str(), runUtf8, std::cref(direction), std::cref(prose)));
     configure(benchmark::RegisterBenchmark(plain.c_str(), runPlain, std::cref(direction), std::cref(input), characters));
     comparisons.push_back({single, opencc});
     comparisons.push_back({single, openccTaiwan});
     comparisons.push_back({single, plain});
+    comparisons.push_back({utf8, opencc});
+    comparisons.push_back({utf8, single});
     // Wall-clock benchmarks' runs carry "/real_time" in their names.
     comparisons.push_back({all + "/real_time", singleWall + "/real_time"});
 }
 
 const Direction kDirections[] = {
-    {"SimplifiedToTraditional", conversion::kSimplifiedToTraditional, &conversion::detail::kSimplifiedToTraditionalTable},
-    {"SimplifiedToBig5", conversion::kSimplifiedToBig5, &conversion::detail::kSimplifiedToBig5Table},
-    {"TraditionalToSimplified", conversion::kTraditionalToSimplified, &conversion::detail::kTraditionalToSimplifiedTable},
-    {"Big5ToSimplified", conversion::kBig5ToSimplified, &conversion::detail::kBig5ToSimplifiedTable},
+    {"SimplifiedToTraditional", conversion::kSimplifiedToTraditional, &conversion::detail::kSimplifiedToTraditionalTable,
+     conversion::Direction::SimplifiedToTraditional},
+    {"SimplifiedToBig5", conversion::kSimplifiedToBig5, &conversion::detail::kSimplifiedToBig5Table,
+     conversion::Direction::SimplifiedToBig5},
+    {"TraditionalToSimplified", conversion::kTraditionalToSimplified, &conversion::detail::kTraditionalToSimplifiedTable,
+     conversion::Direction::TraditionalToSimplified},
+    {"Big5ToSimplified", conversion::kBig5ToSimplified, &conversion::detail::kBig5ToSimplifiedTable,
+     conversion::Direction::Big5ToSimplified},
 };
 
 } // namespace

@@ -7,8 +7,9 @@
 
 namespace conversion {
 
-// The bytes that stretches of characters converted to, by the stretch's
-// characters and the direction: most stretches in prose repeat an earlier
+// The bytes that stretches of characters converted to (code-page bytes, or
+// the UTF-16 units of their forms), by the stretch's characters and the
+// direction's table: most stretches in prose repeat an earlier
 // one, and this spares them the segmentation. Direct-mapped: a stretch
 // pushes out the one before it in its slot; longer stretches than a slot
 // holds are not kept. About 1 MB, taken at the first store. One per thread.

@@ -3,6 +3,7 @@
 #include "StretchForms.h"
 #include "nls/Utf8.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -28,6 +29,23 @@ bool leadsPlainThreeBytes(unsigned b)
 bool continues(const unsigned char* bytes)
 {
     return (bytes[0] & 0xC0) == 0x80 && (bytes[1] & 0xC0) == 0x80;
+}
+
+// Copies the run of ASCII bytes at text[i] to out, eight at a time, and
+// returns its length. A word may carry bytes after the run along; out has
+// room for them, and what follows writes over them.
+std::size_t copyAscii(const unsigned char* text, std::size_t i, std::size_t size, unsigned char* out)
+{
+    const std::size_t start = i;
+    for (std::uint64_t word; i + 8 <= size; i += 8, out += 8) {
+        std::memcpy(&word, text + i, 8);
+        std::memcpy(out, &word, 8);
+        if (const std::uint64_t high = word & 0x8080808080808080u)
+            return i - start + static_cast<std::size_t>(std::countr_zero(high)) / 8;
+    }
+    for (; i < size && text[i] < 0x80; ++i)
+        *out++ = text[i];
+    return i - start;
 }
 
 // A stretch's characters and their forms, kept by the thread from call to call.
@@ -90,14 +108,9 @@ std::size_t Utf8CharacterConversion::run(std::size_t& invalid)
         while (i < size) {
             const unsigned lead = text[i];
             if (lead < 0x80) {
-                std::size_t end = i + 1;
-                while (end + 8 <= size && nls::utf8::areEightAsciiBytes(text + end))
-                    end += 8;
-                while (end < size && text[end] < 0x80)
-                    ++end;
-                std::memcpy(out + w, text + i, end - i);
-                w += end - i;
-                i = end;
+                const std::size_t ascii = copyAscii(text, i, size, out + w);
+                i += ascii;
+                w += ascii;
                 previous = &kNothingBefore;
                 followers = detail::kAlwaysLook;
                 joinedSince = i;

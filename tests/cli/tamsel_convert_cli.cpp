@@ -140,6 +140,7 @@ private slots:
     void cutsUtf16BetweenCharacters();
     void keepsManyChunksInOrder_data();
     void keepsManyChunksInOrder();
+    void answersEachLineOfAPipeAtOnce();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -679,6 +680,28 @@ void TamselConvertCli::keepsManyChunksInOrder()
     QCOMPARE(result.err, "tamsel-convert: long.txt: " + invalid + ", read as U+FFFD\n");
     QCOMPARE(result.exitCode, 0);
     QVERIFY(result.out == expected);
+}
+
+// A line through a pipe comes out before the next goes in, whatever the
+// program does with large inputs.
+void TamselConvertCli::answersEachLineOfAPipeAtOnce()
+{
+    QProcess process;
+    process.start(QStringLiteral(TAMSEL_CONVERT), {"-d", "s2t", "-f", "utf-8"});
+    QVERIFY(process.waitForStarted());
+    QByteArray out;
+    for (const char* line : {"头发\n", "发展\n", "干什么\n"}) {
+        process.write(line);
+        QVERIFY(process.waitForBytesWritten());
+        while (!out.endsWith('\n') && process.waitForReadyRead(30000))
+            out += process.readAllStandardOutput();
+        QVERIFY2(out.endsWith('\n'), line);
+        out += '|';
+    }
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(out), QStringLiteral("頭髮\n|發展\n|幹什麼\n|"));
 }
 
 QTEST_GUILESS_MAIN(TamselConvertCli)
