@@ -1,5 +1,6 @@
 #include "StreamConversion.h"
 
+#include "ByteConversion.h"
 #include "ChunkTurns.h"
 #include "FileEncodings.h"
 #include "InputChunks.h"
@@ -23,9 +24,15 @@ constexpr std::size_t kChunkForTwoThreads = InputChunks::kChunkBytes / 2;
 // One thread's working memory, kept from chunk to chunk so that it is
 // allocated once.
 struct Converter {
-    explicit Converter(conversion::Direction direction) : direction(direction), utf8(direction) {}
+    Converter(conversion::Direction direction, const FileEncodings& encodings)
+        : direction(direction)
+        , onBytes(conversion::byteConversion(direction, encodings.from, encodings.to))
+        , utf8(direction)
+    {
+    }
 
     conversion::Direction direction;
+    conversion::ByteConversion onBytes;
     conversion::Utf8Conversion utf8;
     std::string bytes;
     std::u32string text;
@@ -33,10 +40,22 @@ struct Converter {
     std::string result;
 };
 
-// The converted chunk, valid until the next; adds its invalid sequences.
-std::string_view convertChunk(const FileEncodings& encodings, Converter& c, std::size_t& invalid)
+// The converted chunk, valid until the next. Adds its invalid sequences
+// when asked to count them, which on code-page bytes costs a decoding.
+std::string_view convertChunk(const FileEncodings& encodings, bool countInvalid, Converter& c, std::size_t& invalid)
 {
     using conversion::TextEncoding;
+    if (c.onBytes != nullptr) {
+        if (countInvalid) {
+            c.text.clear();
+            invalid += conversion::decodeText(encodings.from, c.bytes, c.text);
+        }
+        // The conversion takes the chunk's memory; the next chunk gets the last result's.
+        std::string converted = c.onBytes(std::move(c.bytes));
+        c.bytes = std::move(c.result);
+        c.result = std::move(converted);
+        return c.result;
+    }
     if (encodings.from == TextEncoding::Utf8 && encodings.to == TextEncoding::Utf8)
         return c.utf8.convert(c.bytes, invalid);
     c.text.clear();
@@ -52,11 +71,13 @@ std::string_view convertChunk(const FileEncodings& encodings, Converter& c, std:
 // Converts chunks until the input ends; the first thread starts the second.
 class StreamThreads {
 public:
-    StreamThreads(conversion::Direction direction, const FileEncodings& encodings, ChunkTurns& turns)
+    StreamThreads(conversion::Direction direction, const FileEncodings& encodings, bool countInvalid,
+                  ChunkTurns& turns)
         : encodings_(encodings)
+        , countInvalid_(countInvalid)
         , turns_(turns)
-        , first_(direction)
-        , second_(direction)
+        , first_(direction, encodings)
+        , second_(direction, encodings)
     {
     }
 
@@ -84,9 +105,10 @@ private:
             for (std::size_t number; turns_.read(converter.bytes, number);) {
                 if (first && !helper_.joinable() && converter.bytes.size() >= kChunkForTwoThreads)
                     startHelper();
+                const std::size_t inputBytes = converter.bytes.size();
                 std::size_t invalid = 0;
-                const std::string_view converted = convertChunk(encodings_, converter, invalid);
-                turns_.write(number, converted, converter.bytes.size(), invalid);
+                const std::string_view converted = convertChunk(encodings_, countInvalid_, converter, invalid);
+                turns_.write(number, converted, inputBytes, invalid);
             }
         } catch (...) {
             turns_.fail();
@@ -108,6 +130,7 @@ private:
     }
 
     const FileEncodings& encodings_;
+    bool countInvalid_;
     ChunkTurns& turns_;
     Converter first_;
     Converter second_;
@@ -117,12 +140,12 @@ private:
 
 } // namespace
 
-std::size_t convertStream(conversion::Direction direction, const FileEncodings& encodings, InputChunks& input,
-                          OutputStream& output, ProgressBar& progress)
+std::size_t convertStream(conversion::Direction direction, const FileEncodings& encodings, bool countInvalid,
+                          InputChunks& input, OutputStream& output, ProgressBar& progress)
 {
     if (encodings.writesByteOrderMark)
         output.write(conversion::byteOrderMark(encodings.to));
     ChunkTurns turns(input, output, progress);
-    StreamThreads(direction, encodings, turns).run();
+    StreamThreads(direction, encodings, countInvalid, turns).run();
     return turns.invalid();
 }

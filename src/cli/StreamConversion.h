@@ -11,6 +11,8 @@ struct FileEncodings;
 
 // Converts the whole input into the output a chunk at a time, in the
 // direction and encodings given. Returns how many invalid byte sequences the
-// input held. Throws InputError, OutputError, std::bad_alloc.
-std::size_t convertStream(conversion::Direction direction, const FileEncodings& encodings, InputChunks& input,
-                          OutputStream& output, ProgressBar& progress);
+// input held; where counting them takes a decoding of its own (code-page
+// bytes converted as bytes), only when asked to. Throws InputError,
+// OutputError, std::bad_alloc.
+std::size_t convertStream(conversion::Direction direction, const FileEncodings& encodings, bool countInvalid,
+                          InputChunks& input, OutputStream& output, ProgressBar& progress);

@@ -55,7 +55,7 @@ void convertFile(const ConversionOptions& options, InputChunks& input, OutputStr
 {
     const FileEncodings encodings = fileEncodings(options, input);
     reportEncoding(options, input.name(), encodings);
-    const std::size_t invalid = convertStream(options.direction, encodings, input, output, progress);
+    const std::size_t invalid = convertStream(options.direction, encodings, options.verbose, input, output, progress);
     progress.clear();
     reportInvalid(options, input.name(), encodings, invalid);
 }

@@ -3,6 +3,7 @@
 // whole repertoire, and text built from phrases), and what becomes of the
 // characters they lack. Their table paths against the plain script change on
 // runs of characters, on characters and on UTF-8 bytes.
+#include "ByteConversion.h"
 #include "CH_Functions.h"
 #include "ChineseText.h"
 #include "PhraseText.h"
@@ -124,6 +125,7 @@ private slots:
     void keepsWhatTheCodePagesLack_data();
     void keepsWhatTheCodePagesLack();
     void tableEqualsTheScriptRuns();
+    void equalsTheBytesOnAnyBytes();
     void utf8EqualsCharacterByCharacter();
 };
 
@@ -215,6 +217,38 @@ void UnicodeConversionTest::tableEqualsTheScriptRuns()
             const std::u32string actual = byCharacters(r.direction, text);
             QVERIFY2(actual == expected, qPrintable(qstring(text) + ": " + firstDifference(expected, actual)));
         }
+    }
+}
+
+// Any bytes, read in the code page a direction's bytes come in, converted
+// and written in the one they go out in: what the conversion on bytes that
+// byteConversion names for those encodings gives, invalid sequences and
+// characters one code page lacks included. It names none for others.
+void UnicodeConversionTest::equalsTheBytesOnAnyBytes()
+{
+    using conversion::TextEncoding;
+    const auto encoding = [](CodePage page) { return page == CodePage::Gbk ? TextEncoding::Gbk : TextEncoding::Big5; };
+    std::mt19937 random(17);
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes(random() % 64, '\0');
+        for (char& b : bytes)
+            b = static_cast<char>(random() % 4 == 0 ? random() % 0x80 : 0x80 + random() % 0x80);
+        for (const ByteRoute& r : kRoutes) {
+            const conversion::ByteConversion onBytes = conversion::byteConversion(r.direction, encoding(r.from), encoding(r.to));
+            QVERIFY(onBytes != nullptr);
+            std::u32string characters;
+            nls::decode(r.from, bytes, characters);
+            std::string expected;
+            nls::encode(r.to, byCharacters(r.direction, characters), expected);
+            QVERIFY2(onBytes(bytes) == expected, qPrintable(QByteArray::fromStdString(bytes).toHex()));
+        }
+    }
+    for (const ByteRoute& r : kRoutes) {
+        for (const TextEncoding to : {TextEncoding::Utf8, TextEncoding::Gb18030, encoding(r.from == CodePage::Gbk ? CodePage::Big5 : CodePage::Gbk)}) {
+            if (to != encoding(r.to))
+                QVERIFY(conversion::byteConversion(r.direction, encoding(r.from), to) == nullptr);
+        }
+        QVERIFY(conversion::byteConversion(r.direction, TextEncoding::Utf8, encoding(r.to)) == nullptr);
     }
 }
 
