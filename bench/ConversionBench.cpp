@@ -31,8 +31,8 @@ struct Direction {
 };
 
 // Each run converts a fresh copy of the input, since the conversions take
-// their text by value and convert in it; the copy is the caller's, and not
-// timed.
+// their text by value and convert in it; making the copy and freeing the
+// result are the caller's, and not timed.
 template <typename Convert>
 void runOnCopies(benchmark::State& state, const std::string& input, std::size_t characters, Convert convert)
 {
@@ -42,6 +42,9 @@ void runOnCopies(benchmark::State& state, const std::string& input, std::size_t 
         state.ResumeTiming();
         std::string result = convert(std::move(text));
         benchmark::DoNotOptimize(result.data());
+        state.PauseTiming();
+        result = std::string();
+        state.ResumeTiming();
     }
     reportThroughput(state, input.size(), characters);
 }

@@ -283,8 +283,8 @@ void InPlaceConversion::makeWindowRoom(State& s)
 }
 
 // Only the growing byte can start a character that grows, so only where it
-// stands are characters walked: from the last byte before it that no
-// character spans, or from where the last walk ended.
+// stands are characters walked: from the last byte before it that ends a
+// character wherever it stands, or from where the last walk ended.
 std::size_t InPlaceConversion::growthFrom(std::size_t at) const
 {
     if (table_.growingByte == 0)
@@ -294,7 +294,7 @@ std::size_t InPlaceConversion::growthFrom(std::size_t at) const
     for (const void* hit; start < end_ && (hit = std::memchr(bytes_ + start, table_.growingByte, end_ - start)) != nullptr;) {
         const std::size_t found = static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - bytes_);
         std::size_t i = found;
-        while (i > start && !nls::isCharBoundaryByte(bytes_[i - 1]))
+        while (i > start && !nls::endsCharacter(bytes_[i - 1]))
             --i;
         while (i < found)
             i += bytes_[i] < 0x80 ? 1 : consumed(entryAt(i));

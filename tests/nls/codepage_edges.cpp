@@ -101,6 +101,23 @@ private slots:
     QCOMPARE(hexOfBytes(bytes), QStringLiteral("78 A4 A4"));
   }
 
+  // Each such byte followed by any byte decodes as two characters: it is
+  // never the first of a pair.
+  void endsCharacter() {
+    for (const CodePage page : {CodePage::Gbk, CodePage::Big5}) {
+      for (unsigned first = 0; first < 0x100; ++first) {
+        if (!nls::endsCharacter(static_cast<unsigned char>(first)))
+          continue;
+        for (unsigned second = 0; second < 0x100; ++second) {
+          const char bytes[] = {static_cast<char>(first), static_cast<char>(second)};
+          std::u32string chars;
+          nls::decode(page, std::string_view(bytes, 2), chars);
+          QVERIFY2(chars.size() == 2, qPrintable(hexOfBytes(std::string(bytes, 2))));
+        }
+      }
+    }
+  }
+
   void holds_data() {
     QTest::addColumn<CodePage>("page");
     QTest::addColumn<uint>("c");

@@ -28,4 +28,8 @@ bool holds(CodePage page, char32_t c);
 // so a byte string can be cut after it without splitting a character.
 constexpr bool isCharBoundaryByte(unsigned char b) { return b < 0x40; }
 
+// A byte below 0x81, and 0xFF, never starts a double-byte character in
+// either code page: whatever it stands in, a character ends with it.
+constexpr bool endsCharacter(unsigned char b) { return b < 0x81 || b == 0xFF; }
+
 } // namespace nls
