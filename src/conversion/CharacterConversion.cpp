@@ -34,6 +34,7 @@ CharacterConversion::CharacterConversion(Direction direction, const char32_t* te
 void CharacterConversion::run()
 {
     const CharacterEntry* const entries = table_.entries.data();
+    const std::uint64_t* const overridePairs = table_.overridePairs;
     const char32_t* const text = text_;
     char32_t* const out = out_;
     std::size_t i = 0;
@@ -53,8 +54,11 @@ void CharacterConversion::run()
             if (c > 0xFFFF) [[unlikely]]
                 break;
             const CharacterEntry* const e = entries + c;
-            if ((followers >> e->signature) & 1) [[unlikely]]
-                break;
+            if ((followers >> e->signature) & 1) [[unlikely]] {
+                if (e->signature == detail::kOneByteSignature
+                    || detail::mayChangeForms(overridePairs, previous->character, e->character))
+                    break;
+            }
             out[i] = e->form;
             followers = e->followers;
             previous = e;

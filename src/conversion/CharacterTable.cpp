@@ -51,7 +51,7 @@ CharacterTable make(Direction direction)
     const bool traditional = towardsTraditional(direction);
     CharacterTable made{traditional ? nls::Script::Traditional : nls::Script::Simplified,
                         traditional ? nls::detail::kToTraditional : nls::detail::kToSimplified, readsBig5, writesBig5,
-                        std::vector<CharacterEntry>(0x10000)};
+                        table.overridePairs, std::vector<CharacterEntry>(0x10000)};
     std::string bytes;
     for (char32_t c = 0; c < 0x10000; ++c) {
         const char32_t read = readsBig5 ? big5.throughPage(c) : c;

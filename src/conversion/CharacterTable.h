@@ -31,6 +31,7 @@ struct CharacterTable {
     const nls::detail::ScriptTable& script;
     bool readsBig5;  // the text passes through BIG5 before the script change
     bool writesBig5; // and after it
+    const std::uint64_t* overridePairs; // as the fast table's
     std::vector<CharacterEntry> entries; // by character, for the BMP
 };
 
@@ -66,7 +67,7 @@ inline bool joined(const CharacterTable& table, char32_t before, char32_t after)
 // changes anything, and it holds a pair marked kOverride.
 inline bool mayTakeOtherForms(const CharacterTable& table, const CharacterEntry& before, const CharacterEntry& after)
 {
-    return ((before.flags | after.flags) & kAmbiguous)
+    return ((before.flags | after.flags) & kAmbiguous) && mayChangeForms(table.overridePairs, before.character, after.character)
         && (nls::detail::pairBitsBmp(table.script, before.character, after.character) & nls::detail::kOverride);
 }
 

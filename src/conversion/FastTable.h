@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // What one direction of conversion does to each character on its own,
@@ -35,7 +36,30 @@ struct FastTable {
     // comes out longer than it went in: the result is never longer than the
     // text plus the number of these bytes in it.
     std::uint8_t growingByte;
+    // [kOverridePairWords]: a bit for each hashed pair of characters that
+    // gives one of the two another form (mayChangeForms).
+    const std::uint64_t* overridePairs;
 };
+
+// The followers bits are full for the commonest characters with several
+// forms, so many pairs pass them that no phrase changes; this bitmap, small
+// enough to stay in the processor's cache, settles most of those before the
+// script table's large pair filter is probed.
+inline constexpr unsigned kOverridePairsLog2 = 18;
+inline constexpr std::size_t kOverridePairWords = (std::size_t{1} << kOverridePairsLog2) / 64;
+
+constexpr std::uint32_t overridePairBit(char32_t a, char32_t b)
+{
+    return ((static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b)) * 0x85EBCA6Bu) >> (32 - kOverridePairsLog2);
+}
+
+// False when no phrase or neighbour gives a or b another form beside the
+// other; true for every pair that does, and for a few that do not.
+inline bool mayChangeForms(const std::uint64_t* overridePairs, char32_t a, char32_t b)
+{
+    const std::uint32_t bit = overridePairBit(a, b);
+    return (overridePairs[bit >> 6] >> (bit & 63)) & 1;
+}
 
 // The signature of a character, as the entries' followers bits use it.
 // Ambiguous characters and the others draw from separate ranges: a pair
@@ -52,6 +76,9 @@ constexpr unsigned fastSignature(char32_t c, bool ambiguous)
 // careful path, since its result may be longer than its input.
 inline constexpr unsigned kOneByteSignature = 63;
 inline constexpr std::uint64_t kAlwaysLook = std::uint64_t{1} << kOneByteSignature;
+
+extern const std::uint64_t kToTraditionalOverridePairs[kOverridePairWords];
+extern const std::uint64_t kToSimplifiedOverridePairs[kOverridePairWords];
 
 extern const FastTable kSimplifiedToTraditionalTable;
 extern const FastTable kTraditionalToSimplifiedTable;

@@ -123,6 +123,7 @@ bool InPlaceConversion::joined(char32_t a, char32_t b) const
 std::size_t InPlaceConversion::run()
 {
     const FastEntry* const pairs = table_.byteThen;
+    const std::uint64_t* const overridePairs = table_.overridePairs;
     State s{begin_, begin_, 0, &kNothingBefore};
     while (s.read < end_) {
         unsigned char* const bytes = bytes_;
@@ -143,8 +144,11 @@ std::size_t InPlaceConversion::run()
         const std::size_t limit = std::min(end_ - 1, r + (window_.size() - windowLength));
         while (r < limit && bytes[r] >= 0x80) {
             const FastEntry* const e = pairs + ((bytes[r] - 0x80u) << 8 | bytes[r + 1]);
-            if ((followers >> e->signature) & 1) [[unlikely]]
-                break;
+            if ((followers >> e->signature) & 1) [[unlikely]] {
+                if (e->signature == detail::kOneByteSignature
+                    || detail::mayChangeForms(overridePairs, previous->character, e->character))
+                    break;
+            }
             const unsigned flags = e->flags;
             std::memcpy(window + windowLength, bytes + r, 2);
             followers = e->followers;
@@ -177,6 +181,7 @@ void InPlaceConversion::oneCharacter(State& s)
     // phrase joins a character to a safe place before it.
     const bool afterSafePlace = p.character == 0 || (p.flags & detail::kIsolated);
     if (!afterSafePlace && ((p.followers >> e.signature) & 1) && ((p.flags | e.flags) & detail::kAmbiguous)
+        && detail::mayChangeForms(table_.overridePairs, p.character, e.character)
         && (nls::detail::pairBitsBmp(script_, p.character, e.character) & nls::detail::kOverride)) {
         convertStretch(s);
         return;

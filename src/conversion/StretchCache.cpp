@@ -1,6 +1,7 @@
 #include "StretchCache.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace conversion {
 
@@ -8,6 +9,10 @@ namespace {
 
 // Enough for the stretches that recur in a long book.
 constexpr std::size_t kSlotsLog2 = 14;
+// A stretch may sit in either slot of its set, the one used last first:
+// two common stretches of one set no longer push each other out.
+constexpr std::size_t kWays = 2;
+constexpr std::size_t kSetsLog2 = kSlotsLog2 - 1;
 
 } // namespace
 
@@ -17,23 +22,30 @@ StretchCache& StretchCache::thisThread()
     return cache;
 }
 
-std::size_t StretchCache::slotOf(const void* direction, std::u32string_view characters)
+std::size_t StretchCache::setOf(const void* direction, std::u32string_view characters)
 {
     std::uint64_t hash = reinterpret_cast<std::uintptr_t>(direction);
     for (const char32_t c : characters)
         hash = (hash ^ c) * 0x100000001B3u;
-    return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15u) >> (64 - kSlotsLog2));
+    return kWays * static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15u) >> (64 - kSetsLog2));
 }
 
-std::optional<std::string_view> StretchCache::find(const void* direction, std::u32string_view characters) const
+bool StretchCache::Slot::holds(const void* d, std::u32string_view stretch) const
+{
+    return direction == d && count == stretch.size() && std::equal(stretch.begin(), stretch.end(), characters);
+}
+
+std::optional<std::string_view> StretchCache::find(const void* direction, std::u32string_view characters)
 {
     if (slots_.empty())
         return std::nullopt;
-    const Slot& slot = slots_[slotOf(direction, characters)];
-    if (slot.direction != direction || slot.count != characters.size()
-        || !std::equal(characters.begin(), characters.end(), slot.characters))
+    Slot* const set = &slots_[setOf(direction, characters)];
+    if (set[0].holds(direction, characters))
+        return std::string_view(set[0].bytes, set[0].size);
+    if (!set[1].holds(direction, characters))
         return std::nullopt;
-    return std::string_view(slot.bytes, slot.size);
+    std::swap(set[0], set[1]);
+    return std::string_view(set[0].bytes, set[0].size);
 }
 
 // A stretch's characters are characters of the BMP, and each gives at most two bytes.
@@ -43,7 +55,9 @@ void StretchCache::store(const void* direction, std::u32string_view characters, 
         return;
     if (slots_.empty())
         slots_.resize(std::size_t{1} << kSlotsLog2);
-    Slot& slot = slots_[slotOf(direction, characters)];
+    Slot* const set = &slots_[setOf(direction, characters)];
+    set[1] = set[0];
+    Slot& slot = set[0];
     slot.direction = direction;
     slot.count = static_cast<std::uint8_t>(characters.size());
     slot.size = static_cast<std::uint8_t>(bytes.size());

@@ -10,13 +10,14 @@ namespace conversion {
 // The bytes that stretches of characters converted to (code-page bytes, or
 // the UTF-16 units of their forms), by the stretch's characters and the
 // direction's table: most stretches in prose repeat an earlier
-// one, and this spares them the segmentation. Direct-mapped: a stretch
-// pushes out the one before it in its slot; longer stretches than a slot
+// one, and this spares them the segmentation. Two-way: a stretch pushes
+// out the one of its set used less lately; longer stretches than a slot
 // holds are not kept. About 1 MB, taken at the first store. One per thread.
 class StretchCache {
 public:
-    // What the stretch converted to in that direction, if it is here.
-    std::optional<std::string_view> find(const void* direction, std::u32string_view characters) const;
+    // What the stretch converted to in that direction, if it is here; valid
+    // until the next call.
+    std::optional<std::string_view> find(const void* direction, std::u32string_view characters);
     void store(const void* direction, std::u32string_view characters, std::string_view bytes);
 
     // The calling thread's, which all its conversions share.
@@ -32,9 +33,12 @@ private:
         std::uint8_t size = 0;
         char16_t characters[kMaxCharacters] = {};
         char bytes[2 * kMaxCharacters] = {};
+
+        bool holds(const void* direction, std::u32string_view stretch) const;
     };
 
-    static std::size_t slotOf(const void* direction, std::u32string_view characters);
+    // The first slot of the stretch's set.
+    static std::size_t setOf(const void* direction, std::u32string_view characters);
 
     std::vector<Slot> slots_;
 };

@@ -96,6 +96,7 @@ void Utf8CharacterConversion::write(char32_t c)
 std::size_t Utf8CharacterConversion::run(std::size_t& invalid)
 {
     const CharacterEntry* const entries = table_.entries.data();
+    const std::uint64_t* const overridePairs = table_.overridePairs;
     const unsigned char* const text = text_;
     auto* const out = reinterpret_cast<unsigned char*>(out_);
     const std::size_t size = size_;
@@ -120,8 +121,11 @@ std::size_t Utf8CharacterConversion::run(std::size_t& invalid)
                 break;
             const char32_t c = (lead & 0x0Fu) << 12 | (text[i + 1] & 0x3Fu) << 6 | (text[i + 2] & 0x3Fu);
             const CharacterEntry* const e = entries + c;
-            if ((followers >> e->signature) & 1) [[unlikely]]
-                break;
+            if ((followers >> e->signature) & 1) [[unlikely]] {
+                if (e->signature == detail::kOneByteSignature
+                    || detail::mayChangeForms(overridePairs, previous->character, e->character))
+                    break;
+            }
             const char32_t form = e->form;
             if (form >= 0x800) [[likely]] {
                 out[w] = static_cast<unsigned char>(0xE0 | form >> 12);
