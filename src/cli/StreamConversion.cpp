@@ -8,18 +8,22 @@
 #include "UnicodeConversion.h"
 #include "Utf8Conversion.h"
 
+#include <algorithm>
 #include <exception>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace {
 
 // The chunks convert apart exactly as together, since the input cuts them
-// where no phrase can straddle, so a second thread converts every other
-// one. It starts at the first chunk of about full size: a small input, or
-// a pipe giving a line at a time, starts none. A converter's working memory
-// is a few times its chunk, which keeps the tool under 64 MB.
-constexpr std::size_t kChunkForTwoThreads = InputChunks::kChunkBytes / 2;
+// where no phrase can straddle, so other threads convert some of them. They
+// start at the first chunk of about full size: a small input, or a pipe
+// giving a line at a time, starts none. A converter's working memory is up
+// to about fourteen times its chunk, so more threads would take the tool
+// past the 64 MB it keeps under.
+constexpr unsigned kMaxThreads = 3;
+constexpr std::size_t kChunkForThreads = InputChunks::kChunkBytes / 2;
 
 // One thread's working memory, kept from chunk to chunk so that it is
 // allocated once.
@@ -68,7 +72,7 @@ std::string_view convertChunk(const FileEncodings& encodings, bool countInvalid,
     return c.result;
 }
 
-// Converts chunks until the input ends; the first thread starts the second.
+// Converts chunks until the input ends; the first thread starts the others.
 class StreamThreads {
 public:
     StreamThreads(conversion::Direction direction, const FileEncodings& encodings, bool countInvalid,
@@ -76,35 +80,36 @@ public:
         : encodings_(encodings)
         , countInvalid_(countInvalid)
         , turns_(turns)
-        , first_(direction, encodings)
-        , second_(direction, encodings)
+        , converters_(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads), Converter(direction, encodings))
+        , failures_(converters_.size())
     {
     }
 
     ~StreamThreads()
     {
-        if (helper_.joinable()) {
+        if (!helpers_.empty())
             turns_.fail();
-            helper_.join();
-        }
+        joinHelpers();
     }
 
     void run()
     {
-        convertAll(first_, true);
-        if (helper_.joinable())
-            helper_.join();
-        if (helperFailure_)
-            std::rethrow_exception(helperFailure_);
+        convertAll(0);
+        joinHelpers();
+        for (const std::exception_ptr& failure : failures_) {
+            if (failure)
+                std::rethrow_exception(failure);
+        }
     }
 
 private:
-    void convertAll(Converter& converter, bool first)
+    void convertAll(std::size_t thread)
     {
+        Converter& converter = converters_[thread];
         try {
             for (std::size_t number; turns_.read(converter.bytes, number);) {
-                if (first && !helper_.joinable() && converter.bytes.size() >= kChunkForTwoThreads)
-                    startHelper();
+                if (thread == 0 && helpers_.empty() && converter.bytes.size() >= kChunkForThreads)
+                    startHelpers();
                 const std::size_t inputBytes = converter.bytes.size();
                 std::size_t invalid = 0;
                 const std::string_view converted = convertChunk(encodings_, countInvalid_, converter, invalid);
@@ -112,30 +117,33 @@ private:
             }
         } catch (...) {
             turns_.fail();
-            if (first)
-                throw;
-            helperFailure_ = std::current_exception();
+            failures_[thread] = std::current_exception();
         }
     }
 
-    // Where the system refuses a thread, the first converts alone.
-    void startHelper()
+    // Where the system refuses a thread, those started convert alone.
+    void startHelpers()
     {
-        if (std::thread::hardware_concurrency() < 2)
-            return;
         try {
-            helper_ = std::thread([this] { convertAll(second_, false); });
+            for (std::size_t thread = 1; thread < converters_.size(); ++thread)
+                helpers_.emplace_back([this, thread] { convertAll(thread); });
         } catch (const std::system_error&) {
         }
+    }
+
+    void joinHelpers()
+    {
+        for (std::thread& helper : helpers_)
+            helper.join();
+        helpers_.clear();
     }
 
     const FileEncodings& encodings_;
     bool countInvalid_;
     ChunkTurns& turns_;
-    Converter first_;
-    Converter second_;
-    std::thread helper_;
-    std::exception_ptr helperFailure_;
+    std::vector<Converter> converters_;
+    std::vector<std::exception_ptr> failures_;
+    std::vector<std::thread> helpers_;
 };
 
 } // namespace
