@@ -35,13 +35,14 @@ void CharacterConversion::run()
 {
     const CharacterEntry* const entries = table_.entries.data();
     const std::uint64_t* const overridePairs = table_.overridePairs;
+    const std::uint64_t* const followerSets = table_.followerSets.data();
     const char32_t* const text = text_;
     char32_t* const out = out_;
     std::size_t i = 0;
     while (i < count_) {
         const CharacterEntry* previous = previous_;
         std::size_t joinedSince = joinedSince_;
-        std::uint64_t followers = previous->followers;
+        std::uint64_t followers = followerSets[previous->followers];
         for (const std::size_t count = count_; i < count; ++i) {
             const char32_t c = text[i];
             if (c < 0x80) {
@@ -60,7 +61,7 @@ void CharacterConversion::run()
                     break;
             }
             out[i] = e->form;
-            followers = e->followers;
+            followers = followerSets[e->followers];
             previous = e;
             joinedSince = e->flags & detail::kIsolated ? i + 1 : joinedSince;
         }
@@ -84,7 +85,7 @@ std::size_t CharacterConversion::oneCharacter(std::size_t i)
     }
     const CharacterEntry& e = entryOf(c);
     const CharacterEntry& p = *previous_;
-    if (joinedSince_ < i && ((p.followers >> e.signature) & 1) && mayTakeOtherForms(table_, p, e))
+    if (joinedSince_ < i && mayFollow(table_, p, e.signature) && mayTakeOtherForms(table_, p, e))
         return stretch(i);
     out_[i] = e.form;
     previous_ = &e;

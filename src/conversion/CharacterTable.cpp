@@ -4,6 +4,8 @@
 #include "nls/CodePage.h"
 #include "nls/CodePageCharacters.h"
 
+#include <map>
+#include <stdexcept>
 #include <string>
 
 namespace conversion::detail {
@@ -51,21 +53,31 @@ CharacterTable make(Direction direction)
     const bool traditional = towardsTraditional(direction);
     CharacterTable made{traditional ? nls::Script::Traditional : nls::Script::Simplified,
                         traditional ? nls::detail::kToTraditional : nls::detail::kToSimplified, readsBig5, writesBig5,
-                        table.overridePairs, std::vector<CharacterEntry>(0x10000)};
+                        table.overridePairs, std::vector<CharacterEntry>(0x10000), {}};
+    std::map<std::uint64_t, std::uint16_t> setIndex{{kAlwaysLook, 0}};
+    made.followerSets.push_back(kAlwaysLook);
+    const auto followersAt = [&](std::uint64_t followers) {
+        const auto [at, added] = setIndex.emplace(followers, static_cast<std::uint16_t>(made.followerSets.size()));
+        if (added) {
+            if (made.followerSets.size() > 0xFFFF)
+                throw std::length_error("too many sets of followers");
+            made.followerSets.push_back(followers);
+        }
+        return at->second;
+    };
     std::string bytes;
     for (char32_t c = 0; c < 0x10000; ++c) {
         const char32_t read = readsBig5 ? big5.throughPage(c) : c;
         CharacterEntry& entry = made.entries[c];
         if (read < 0x80 || !gbk.holds(read)) {
-            entry = {static_cast<char16_t>(read), static_cast<char16_t>(written(read)), kApart, kOneByteSignature,
-                     kAlwaysLook};
+            entry = {static_cast<char16_t>(read), static_cast<char16_t>(written(read)), 0, kApart, kOneByteSignature};
             continue;
         }
         bytes.clear();
         nls::encode(CodePage::Gbk, std::u32string_view(&read, 1), bytes);
         const FastEntry& e = entryOf(table, bytes);
-        entry = {e.character, static_cast<char16_t>(written(decodedForm(e))),
-                 static_cast<std::uint8_t>(e.flags & (kAmbiguous | kIsolated)), e.signature, e.followers};
+        entry = {e.character, static_cast<char16_t>(written(decodedForm(e))), followersAt(e.followers),
+                 static_cast<std::uint8_t>(e.flags & (kAmbiguous | kIsolated)), e.signature};
     }
     return made;
 }

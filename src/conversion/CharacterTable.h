@@ -13,12 +13,15 @@
 // character rather than by code-page bytes. Not part of the public interface.
 namespace conversion::detail {
 
+// Eight bytes, so that the entries of the characters prose uses stay in the
+// processor's cache; the followers bits, of which a direction has a few
+// hundred different sets, are kept once each.
 struct CharacterEntry {
-    char16_t character; // what the script change reads
-    char16_t form;      // the character's default conversion
-    std::uint8_t flags; // FastFlag's kAmbiguous and kIsolated, or kApart alone
-    std::uint8_t signature; // as in FastEntry
-    std::uint64_t followers; // as in FastEntry
+    char16_t character;      // what the script change reads
+    char16_t form;           // the character's default conversion
+    std::uint16_t followers; // FastEntry's followers bits, at this index of the table's followerSets
+    std::uint8_t flags;      // FastFlag's kAmbiguous and kIsolated, or kApart alone
+    std::uint8_t signature;  // as in FastEntry
 };
 
 // The script change never reads the character beside another (GBK lacks
@@ -33,6 +36,7 @@ struct CharacterTable {
     bool writesBig5; // and after it
     const std::uint64_t* overridePairs; // as the fast table's
     std::vector<CharacterEntry> entries; // by character, for the BMP
+    std::vector<std::uint64_t> followerSets; // kAlwaysLook alone first
 };
 
 // The direction's table, made from the fast tables at first use.
@@ -40,7 +44,7 @@ const CharacterTable& characterTable(Direction direction);
 
 // Stands before the first character and after every place where no phrase
 // joins the characters on either side: no pair with it is ever looked at.
-inline constexpr CharacterEntry kNothingBefore{0, 0, kIsolated, 0, kAlwaysLook};
+inline constexpr CharacterEntry kNothingBefore{0, 0, 0, kIsolated, 0};
 
 // True when the script change reads the character among its neighbours.
 inline bool joinable(const CharacterTable& table, char32_t c)
@@ -60,6 +64,13 @@ inline char32_t formApart(const CharacterTable& table, char32_t c)
 inline bool joined(const CharacterTable& table, char32_t before, char32_t after)
 {
     return nls::detail::pairBitsBmp(table.script, before, after) & nls::detail::kInPhrase;
+}
+
+// True when a character of the signature may follow the entry's in a pair
+// that gives one of the two another form.
+inline bool mayFollow(const CharacterTable& table, const CharacterEntry& entry, unsigned signature)
+{
+    return (table.followerSets[entry.followers] >> signature) & 1;
 }
 
 // True when a phrase may give one of two neighbours, which the followers

@@ -97,6 +97,7 @@ std::size_t Utf8CharacterConversion::run(std::size_t& invalid)
 {
     const CharacterEntry* const entries = table_.entries.data();
     const std::uint64_t* const overridePairs = table_.overridePairs;
+    const std::uint64_t* const followerSets = table_.followerSets.data();
     const unsigned char* const text = text_;
     auto* const out = reinterpret_cast<unsigned char*>(out_);
     const std::size_t size = size_;
@@ -105,7 +106,7 @@ std::size_t Utf8CharacterConversion::run(std::size_t& invalid)
         std::size_t w = written_;
         const CharacterEntry* previous = previous_;
         std::size_t joinedSince = joinedSince_;
-        std::uint64_t followers = previous->followers;
+        std::uint64_t followers = followerSets[previous->followers];
         while (i < size) {
             const unsigned lead = text[i];
             if (lead < 0x80) {
@@ -135,7 +136,7 @@ std::size_t Utf8CharacterConversion::run(std::size_t& invalid)
             } else {
                 w += nls::utf8::encodeAt(form, reinterpret_cast<char*>(out + w));
             }
-            followers = e->followers;
+            followers = followerSets[e->followers];
             previous = e;
             i += 3;
             joinedSince = e->flags & detail::kIsolated ? i : joinedSince;
@@ -167,7 +168,7 @@ std::size_t Utf8CharacterConversion::oneCharacter(std::size_t i)
     }
     const CharacterEntry& e = entryOf(c);
     const CharacterEntry& p = *previous_;
-    if (joinedSince_ < i && ((p.followers >> e.signature) & 1) && mayTakeOtherForms(table_, p, e))
+    if (joinedSince_ < i && mayFollow(table_, p, e.signature) && mayTakeOtherForms(table_, p, e))
         return stretch(i, decoded.length);
     write(e.form);
     previous_ = &e;
