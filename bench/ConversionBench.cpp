@@ -32,10 +32,13 @@ struct Direction {
 
 // Each run converts a fresh copy of the input, since the conversions take
 // their text by value and convert in it; making the copy and freeing the
-// result are the caller's, and not timed.
+// result are the caller's, and not timed. One conversion before the timing
+// fills this thread's stretch cache with the direction's stretches, which
+// the other directions' runs push out.
 template <typename Convert>
 void runOnCopies(benchmark::State& state, const std::string& input, std::size_t characters, Convert convert)
 {
+    benchmark::DoNotOptimize(convert(input).data());
     for (auto _ : state) {
         state.PauseTiming();
         std::string text = input;

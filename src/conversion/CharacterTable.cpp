@@ -76,7 +76,7 @@ CharacterTable make(Direction direction)
         bytes.clear();
         nls::encode(CodePage::Gbk, std::u32string_view(&read, 1), bytes);
         const FastEntry& e = entryOf(table, bytes);
-        entry = {e.character, static_cast<char16_t>(written(decodedForm(e))), followersAt(e.followers),
+        entry = {e.character, static_cast<char16_t>(written(decodedForm(e))), followersAt(table.followerSets[e.followers]),
                  static_cast<std::uint8_t>(e.flags & (kAmbiguous | kIsolated)), e.signature};
     }
     return made;

@@ -15,18 +15,20 @@ enum FastFlag : std::uint8_t {
     kIsolated = 8,    // the character occurs in no phrase, so none joins it to a neighbour
 };
 
-// Sixteen bytes, so an entry is found by a shift.
+// Eight bytes, so an entry is found by a shift and the entries prose uses
+// stay in the processor's cache.
 struct FastEntry {
     char16_t character;    // what the script change reads; U+FFFD for invalid bytes
     std::uint8_t bytes[2]; // the character's default conversion in the target code page
     std::uint8_t flags;    // FastFlag bits
     std::uint8_t signature; // fastSignature, or kOneByteSignature
-    // Bit k is set when some character whose signature is k may follow this
+    // Where the character's followers bits are in the table's followerSets:
+    // bit k is set when some character whose signature is k may follow this
     // one in a pair where a phrase, or a neighbour, gives one of the two
-    // another form. Most pairs are settled here, without a probe of the
+    // another form. Most pairs are settled there, without a probe of the
     // script table's large pair filter; only kAlwaysLook for an isolated
-    // character.
-    std::uint64_t followers;
+    // character. A direction has a few hundred different sets.
+    std::uint16_t followers;
 };
 
 struct FastTable {
@@ -39,6 +41,8 @@ struct FastTable {
     // [kOverridePairWords]: a bit for each hashed pair of characters that
     // gives one of the two another form (mayChangeForms).
     const std::uint64_t* overridePairs;
+    // The entries' sets of followers bits, kAlwaysLook alone first.
+    const std::uint64_t* followerSets;
 };
 
 // The followers bits are full for the commonest characters with several

@@ -19,7 +19,7 @@ constexpr std::size_t kWindowBytes = 4096;
 
 // Stands before the first character of a text and after every safe place:
 // no pair with it is ever looked at.
-constexpr FastEntry kNothingBefore{0, {0, 0}, 0, 0, detail::kAlwaysLook};
+constexpr FastEntry kNothingBefore{0, {0, 0}, 0, 0, 0};
 
 const nls::detail::ScriptTable& scriptTable(nls::Script script)
 {
@@ -124,6 +124,7 @@ std::size_t InPlaceConversion::run()
 {
     const FastEntry* const pairs = table_.byteThen;
     const std::uint64_t* const overridePairs = table_.overridePairs;
+    const std::uint64_t* const followerSets = table_.followerSets;
     State s{begin_, begin_, 0, &kNothingBefore};
     while (s.read < end_) {
         unsigned char* const bytes = bytes_;
@@ -139,7 +140,7 @@ std::size_t InPlaceConversion::run()
         unsigned char* const window = reinterpret_cast<unsigned char*>(window_.data());
         std::size_t windowLength = s.windowLength;
         const FastEntry* previous = s.previous;
-        std::uint64_t followers = previous->followers;
+        std::uint64_t followers = followerSets[previous->followers];
         // Each character here takes two bytes and adds two to the window.
         const std::size_t limit = std::min(end_ - 1, r + (window_.size() - windowLength));
         while (r < limit && bytes[r] >= 0x80) {
@@ -151,7 +152,7 @@ std::size_t InPlaceConversion::run()
             }
             const unsigned flags = e->flags;
             std::memcpy(window + windowLength, bytes + r, 2);
-            followers = e->followers;
+            followers = followerSets[e->followers];
             std::memcpy(bytes + w, e->bytes, 2);
             previous = e;
             r += 2;
@@ -180,7 +181,7 @@ void InPlaceConversion::oneCharacter(State& s)
     // changes anything; such a phrase holds a pair marked kOverride. No
     // phrase joins a character to a safe place before it.
     const bool afterSafePlace = p.character == 0 || (p.flags & detail::kIsolated);
-    if (!afterSafePlace && ((p.followers >> e.signature) & 1) && ((p.flags | e.flags) & detail::kAmbiguous)
+    if (!afterSafePlace && ((table_.followerSets[p.followers] >> e.signature) & 1) && ((p.flags | e.flags) & detail::kAmbiguous)
         && detail::mayChangeForms(table_.overridePairs, p.character, e.character)
         && (nls::detail::pairBitsBmp(script_, p.character, e.character) & nls::detail::kOverride)) {
         convertStretch(s);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -115,7 +116,33 @@ void writeOverridePairs(std::ostream& out, const char* name, const nls::detail::
 
 // Writes the entry of the character that bytes start with; returns whether
 // it grows: one byte that becomes two.
-bool writeEntry(std::ostream& out, const Route& route, const std::vector<std::uint64_t>& followers, const std::string& bytes)
+// The followers bits of each character, and the different sets of them,
+// each once, kAlwaysLook alone first, with where each is.
+struct Followers {
+    std::vector<std::uint64_t> bits; // by character
+    std::vector<std::uint64_t> sets;
+    std::map<std::uint64_t, unsigned> setIndex;
+
+    explicit Followers(const Route& route) : bits(followerBits(route))
+    {
+        add(conversion::detail::kAlwaysLook);
+        for (std::uint64_t& b : bits)
+            add(b |= conversion::detail::kAlwaysLook);
+    }
+
+    void add(std::uint64_t set)
+    {
+        if (setIndex.emplace(set, static_cast<unsigned>(sets.size())).second)
+            sets.push_back(set);
+    }
+
+    unsigned indexOf(char32_t c, bool isolated) const
+    {
+        return isolated ? 0 : setIndex.at(bits[c]);
+    }
+};
+
+bool writeEntry(std::ostream& out, const Route& route, const Followers& followers, const std::string& bytes)
 {
     using namespace conversion::detail;
     const Decoded decoded = decodeFirst(route, bytes);
@@ -130,7 +157,7 @@ bool writeEntry(std::ostream& out, const Route& route, const std::vector<std::ui
     const auto byte = [&](std::size_t i) { return i < converted.size() ? unsigned(static_cast<unsigned char>(converted[i])) : 0u; };
     const unsigned signature = decoded.consumed == 1 ? kOneByteSignature : fastSignature(c, ambiguous);
     out << "{" << unsigned(c) << ",{" << byte(0) << "," << byte(1) << "}," << flags << "," << signature << ","
-        << ((isolated ? 0u : followers[c]) | kAlwaysLook) << "u},";
+        << followers.indexOf(c, isolated) << "},";
     return converted.size() > decoded.consumed;
 }
 
@@ -142,9 +169,15 @@ void noteGrowingByte(unsigned& growingByte, unsigned byte)
     growingByte = byte;
 }
 
-void writeTable(std::ostream& out, const char* name, const Route& route, const char* overridePairs)
+void writeTable(std::ostream& out, const std::string& name, const Route& route, const char* overridePairs)
 {
-    const std::vector<std::uint64_t> followers = followerBits(route);
+    const Followers followers(route);
+    if (followers.sets.size() > 0x10000)
+        throw std::runtime_error("too many sets of followers bits");
+    out << "const std::uint64_t " << name << "FollowerSets[] = {";
+    for (std::size_t i = 0; i < followers.sets.size(); ++i)
+        out << (i % 8 == 0 ? "\n" : "") << followers.sets[i] << "u,";
+    out << "};\n";
     unsigned growingByte = 0;
     out << "const FastTable " << name << " = {\n{";
     for (unsigned b = 0x80; b < 0x100; ++b) {
@@ -162,7 +195,7 @@ void writeTable(std::ostream& out, const char* name, const Route& route, const c
                 noteGrowingByte(growingByte, b);
         out << "\n";
     }
-    out << "},\n" << growingByte << ", " << overridePairs << "};\n";
+    out << "},\n" << growingByte << ", " << overridePairs << ", " << name << "FollowerSets};\n";
 }
 
 } // namespace
