@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Times whole processes on files of the corpus's prose repeated to a size
-# (default 200 MB): tamsel-convert -d s2t and -d t2s on UTF-8 against OpenCC's
-# opencc command (s2tw.json, tw2s.json) on the same files, and tamsel-convert
-# on the same prose in GBK, with /usr/bin/time -v: wall time, MB/s,
-# characters per second and peak memory. Then the conversion core on all
+# (default 200 MB), written to /dev/null so that the disk does not take part:
+# tamsel-convert -d s2t and -d t2s on UTF-8 against OpenCC's opencc command
+# (s2tw.json, tw2s.json) on the same files, and tamsel-convert on the same
+# prose in GBK, with /usr/bin/time -v: wall time, MB/s, characters per second
+# and peak memory. Then the conversion core on all
 # cores in-process (conversion_bench, GBK), and what share of it each run of
 # tamsel-convert reaches.
 #
@@ -64,26 +65,26 @@ tu_chars=$(characters "$work/traditional.txt")
 convert=$build/bin/tamsel-convert
 : >"$work/results.tsv"
 measure "tamsel-convert -d s2t" "$work/simplified.txt" "$s_chars" UTF-8 \
-  "$convert" -d s2t -f utf-8 "$work/simplified.txt" -o "$work/out.txt"
+  "$convert" -d s2t -f utf-8 "$work/simplified.txt" -o /dev/null
 [ "$with_opencc" = 1 ] && measure "opencc -c s2tw.json" "$work/simplified.txt" "$s_chars" UTF-8 \
-  opencc -c s2tw.json -i "$work/simplified.txt" -o "$work/out.txt"
+  opencc -c s2tw.json -i "$work/simplified.txt" -o /dev/null
 measure "tamsel-convert -d t2s" "$work/traditional.txt" "$tu_chars" UTF-8 \
-  "$convert" -d t2s -f utf-8 "$work/traditional.txt" -o "$work/out.txt"
+  "$convert" -d t2s -f utf-8 "$work/traditional.txt" -o /dev/null
 [ "$with_opencc" = 1 ] && measure "opencc -c tw2s.json" "$work/traditional.txt" "$tu_chars" UTF-8 \
-  opencc -c tw2s.json -i "$work/traditional.txt" -o "$work/out.txt"
+  opencc -c tw2s.json -i "$work/traditional.txt" -o /dev/null
 measure "tamsel-convert -d s2t -f gbk" "$work/simplified-gbk.txt" "$sg_chars" GBK \
-  "$convert" -d s2t -f gbk "$work/simplified-gbk.txt" -o "$work/out.txt"
+  "$convert" -d s2t -f gbk "$work/simplified-gbk.txt" -o /dev/null
 measure "tamsel-convert -d t2s -f gbk" "$work/traditional-gbk.txt" "$t_chars" GBK \
-  "$convert" -d t2s -f gbk "$work/traditional-gbk.txt" -o "$work/out.txt"
-rm -f "$work/out.txt"
+  "$convert" -d t2s -f gbk "$work/traditional-gbk.txt" -o /dev/null
 
 # The core on all cores, GBK in memory: medians of five.
-"$build/bin/conversion_bench" --benchmark_filter='^(SimplifiedToTraditional|TraditionalToSimplified)/tamsel_all_cores$' \
-  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv "$build/corpus" 2>/dev/null |
-  awk -F, '/_median"/ { split($1, n, "/"); sub(/^"/, "", n[1]); print n[1] "\t" $6 "\t" $NF }' >"$work/core.tsv"
+"$build/bin/conversion_bench" --benchmark_filter='^(SimplifiedToTraditional|TraditionalToSimplified)/tamsel_all_cores' \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$work/core.csv" --benchmark_out_format=csv "$build/corpus" >/dev/null 2>&1
+awk -F, '/_median"/ { split($1, n, "/"); sub(/^"/, "", n[1]); print n[1] "\t" $6 "\t" $NF }' "$work/core.csv" >"$work/core.tsv"
 
 echo
-echo "Whole processes, file to file (MB = 10^6 bytes of input; characters of the same prose):"
+echo "Whole processes, file to /dev/null (MB = 10^6 bytes of input; characters of the same prose):"
 echo
 echo "| command | input | wall s | MB/s | Mchars/s | peak RSS MB | MB/s ÷ core's | Mchars/s ÷ core's |"
 echo "|---|---|---:|---:|---:|---:|---:|---:|"
