@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Times whole processes on files of the corpus's prose repeated to a size
-# (default 200 MB), written to /dev/null so that the disk does not take part:
+# Times whole processes, each the median of three runs, on files of the
+# corpus's prose repeated to a size (default 200 MB), written to /dev/null so
+# that the disk does not take part:
 # tamsel-convert -d s2t and -d t2s on UTF-8 against OpenCC's opencc command
 # (s2tw.json, tw2s.json) on the same files, and tamsel-convert on the same
 # prose in GBK, with /usr/bin/time -v: wall time, MB/s, characters per second
@@ -27,18 +28,23 @@ make_input() {
   while [ "$(stat -c %s "$file")" -lt "$target_bytes" ]; do cat "$text" >>"$file"; done
 }
 
-# Runs one command under /usr/bin/time -v and adds a line to the results:
-# name, wall seconds, input bytes, characters, peak RSS in kB, encoding.
-# Characters are those of the UTF-8 form of the same prose.
+# Runs one command three times under /usr/bin/time -v and adds the run of
+# median wall time to the results: name, wall seconds, input bytes,
+# characters, peak RSS in kB, encoding. Characters are those of the UTF-8
+# form of the same prose.
 measure() {
   local name=$1 input=$2 chars=$3 encoding=$4
   shift 4
-  local report=$work/time.txt
-  /usr/bin/time -v -o "$report" "$@" >/dev/null
-  awk -v n="$name" -v b="$(stat -c %s "$input")" -v c="$chars" -v e="$encoding" -F': ' '
-    /Elapsed \(wall clock\)/ { k = split($2, t, ":"); w = 0; for (i = 1; i <= k; i++) w = w * 60 + t[i] }
-    /Maximum resident set size/ { r = $2 }
-    END { print n "\t" w "\t" b "\t" c "\t" r "\t" e }' "$report" >>"$work/results.tsv"
+  local report=$work/time.txt runs=$work/runs.tsv
+  : >"$runs"
+  for _ in 1 2 3; do
+    /usr/bin/time -v -o "$report" "$@" >/dev/null
+    awk -v n="$name" -v b="$(stat -c %s "$input")" -v c="$chars" -v e="$encoding" -F': ' '
+      /Elapsed \(wall clock\)/ { k = split($2, t, ":"); w = 0; for (i = 1; i <= k; i++) w = w * 60 + t[i] }
+      /Maximum resident set size/ { r = $2 }
+      END { print n "\t" w "\t" b "\t" c "\t" r "\t" e }' "$report" >>"$runs"
+  done
+  sort -t$'\t' -k2,2n "$runs" | sed -n 2p >>"$work/results.tsv"
 }
 
 characters() {
