@@ -20,10 +20,12 @@ build=build-bench
 work=$build/cli
 target_bytes=$((megabytes * 1000 * 1000))
 
-# Repeats a text until the file holds at least target_bytes.
+# Repeats a text until the file holds at least target_bytes; a file from a
+# run at another size is made again.
 make_input() {
   local text=$1 file=$2
-  [ -f "$file" ] && [ "$(stat -c %s "$file")" -ge "$target_bytes" ] && return
+  [ -f "$file" ] && [ "$(stat -c %s "$file")" -ge "$target_bytes" ] &&
+    [ "$(stat -c %s "$file")" -lt $((target_bytes + $(stat -c %s "$text"))) ] && return
   : >"$file"
   while [ "$(stat -c %s "$file")" -lt "$target_bytes" ]; do cat "$text" >>"$file"; done
 }
