@@ -9,8 +9,7 @@ source "$(dirname "$0")/window_session.sh"
 # openbox's own settings, with a key that maximises the focused window.
 temporary config .xml
 sed 's|<keyboard>|<keyboard><keybind key="W-m"><action name="Maximize"/></keybind>|' /etc/xdg/openbox/rc.xml >"$config"
-openbox --config-file "$config" >/dev/null 2>&1 & pids+=($!)
-await wm_running
+start_openbox --config-file "$config"
 
 "$program" & pids+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tamsel$' | head -n 1)

@@ -33,7 +33,18 @@ failures=0
 fail() { echo "$*" >&2; failures=$((failures + 1)); }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+# start_openbox [OPENBOX ARGUMENTS]: openbox as the window manager. Once in
+# many runs on a busy machine it has not come up within the wait; then what
+# it said is shown and it is started once more.
 start_openbox() {
-  openbox >/dev/null 2>&1 & pids+=($!)
-  await wm_running
+  local log attempt
+  temporary log .log
+  for attempt in 1 2; do
+    openbox "$@" >"$log" 2>&1 & pids+=($!)
+    await wm_running && return 0
+    echo "openbox did not come up (attempt $attempt); it said:" >&2
+    cat "$log" >&2
+    kill "${pids[-1]}" 2>/dev/null || true
+  done
+  return 1
 }
