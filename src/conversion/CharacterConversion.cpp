@@ -35,7 +35,7 @@ void CharacterConversion::run()
 {
     const CharacterEntry* const entries = table_.entries.data();
     const std::uint64_t* const overridePairs = table_.overridePairs;
-    const std::uint64_t* const followerSets = table_.followerSets.data();
+    const std::uint64_t* const followerSets = table_.followerSets;
     const char32_t* const text = text_;
     char32_t* const out = out_;
     std::size_t i = 0;
@@ -85,7 +85,8 @@ std::size_t CharacterConversion::oneCharacter(std::size_t i)
     }
     const CharacterEntry& e = entryOf(c);
     const CharacterEntry& p = *previous_;
-    if (joinedSince_ < i && mayFollow(table_, p, e.signature) && mayTakeOtherForms(table_, p, e))
+    if (joinedSince_ < i && detail::mayFollow(table_.followerSets, p, e.signature)
+        && detail::mayTakeOtherForms(table_.script, table_.overridePairs, p, e))
         return stretch(i);
     out_[i] = e.form;
     previous_ = &e;
@@ -99,13 +100,15 @@ std::size_t CharacterConversion::oneCharacter(std::size_t i)
 // the next, converted by the script change.
 std::size_t CharacterConversion::stretch(std::size_t i)
 {
+    const auto joinedPair = [&](std::size_t k) {
+        return detail::mayJoin(table_.script, entryOf(text_[k - 1]).character, entryOf(text_[k]).character);
+    };
     std::size_t start = i - 1;
-    while (start > joinedSince_ && joined(table_, entryOf(text_[start - 1]).character, entryOf(text_[start]).character))
+    while (start > joinedSince_ && joinedPair(start))
         --start;
     std::size_t end = i + 1;
-    for (char32_t before = entryOf(text_[i]).character;
-         end < count_ && joinable(table_, text_[end]) && joined(table_, before, entryOf(text_[end]).character); ++end)
-        before = entryOf(text_[end]).character;
+    while (end < count_ && joinable(table_, text_[end]) && joinedPair(end))
+        ++end;
 
     characters_.clear();
     for (std::size_t k = start; k < end; ++k)

@@ -4,8 +4,6 @@
 #include "nls/CodePage.h"
 #include "nls/CodePageCharacters.h"
 
-#include <map>
-#include <stdexcept>
 #include <string>
 
 namespace conversion::detail {
@@ -53,18 +51,7 @@ CharacterTable make(Direction direction)
     const bool traditional = towardsTraditional(direction);
     CharacterTable made{traditional ? nls::Script::Traditional : nls::Script::Simplified,
                         traditional ? nls::detail::kToTraditional : nls::detail::kToSimplified, readsBig5, writesBig5,
-                        table.overridePairs, std::vector<CharacterEntry>(0x10000), {}};
-    std::map<std::uint64_t, std::uint16_t> setIndex{{kAlwaysLook, 0}};
-    made.followerSets.push_back(kAlwaysLook);
-    const auto followersAt = [&](std::uint64_t followers) {
-        const auto [at, added] = setIndex.emplace(followers, static_cast<std::uint16_t>(made.followerSets.size()));
-        if (added) {
-            if (made.followerSets.size() > 0xFFFF)
-                throw std::length_error("too many sets of followers");
-            made.followerSets.push_back(followers);
-        }
-        return at->second;
-    };
+                        table.overridePairs, table.followerSets, std::vector<CharacterEntry>(0x10000)};
     std::string bytes;
     for (char32_t c = 0; c < 0x10000; ++c) {
         const char32_t read = readsBig5 ? big5.throughPage(c) : c;
@@ -76,7 +63,7 @@ CharacterTable make(Direction direction)
         bytes.clear();
         nls::encode(CodePage::Gbk, std::u32string_view(&read, 1), bytes);
         const FastEntry& e = entryOf(table, bytes);
-        entry = {e.character, static_cast<char16_t>(written(decodedForm(e))), followersAt(table.followerSets[e.followers]),
+        entry = {e.character, static_cast<char16_t>(written(decodedForm(e))), e.followers,
                  static_cast<std::uint8_t>(e.flags & (kAmbiguous | kIsolated)), e.signature};
     }
     return made;

@@ -3,7 +3,6 @@
 #include "Direction.h"
 #include "FastTable.h"
 #include "nls/ScriptMap.h"
-#include "nls/ScriptTable.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,12 +13,11 @@
 namespace conversion::detail {
 
 // Eight bytes, so that the entries of the characters prose uses stay in the
-// processor's cache; the followers bits, of which a direction has a few
-// hundred different sets, are kept once each.
+// processor's cache.
 struct CharacterEntry {
     char16_t character;      // what the script change reads
     char16_t form;           // the character's default conversion
-    std::uint16_t followers; // FastEntry's followers bits, at this index of the table's followerSets
+    std::uint16_t followers; // as in FastEntry, an index into the table's followerSets
     std::uint8_t flags;      // FastFlag's kAmbiguous and kIsolated, or kApart alone
     std::uint8_t signature;  // as in FastEntry
 };
@@ -34,9 +32,9 @@ struct CharacterTable {
     const nls::detail::ScriptTable& script;
     bool readsBig5;  // the text passes through BIG5 before the script change
     bool writesBig5; // and after it
-    const std::uint64_t* overridePairs; // as the fast table's
+    const std::uint64_t* overridePairs; // the fast table's
+    const std::uint64_t* followerSets;  // the fast table's
     std::vector<CharacterEntry> entries; // by character, for the BMP
-    std::vector<std::uint64_t> followerSets; // kAlwaysLook alone first
 };
 
 // The direction's table, made from the fast tables at first use.
@@ -58,28 +56,6 @@ inline char32_t formApart(const CharacterTable& table, char32_t c)
     if (c <= 0xFFFF)
         return table.entries[c].form;
     return table.readsBig5 || table.writesBig5 ? U'?' : c;
-}
-
-// True when a phrase may join the two characters.
-inline bool joined(const CharacterTable& table, char32_t before, char32_t after)
-{
-    return nls::detail::pairBitsBmp(table.script, before, after) & nls::detail::kInPhrase;
-}
-
-// True when a character of the signature may follow the entry's in a pair
-// that gives one of the two another form.
-inline bool mayFollow(const CharacterTable& table, const CharacterEntry& entry, unsigned signature)
-{
-    return (table.followerSets[entry.followers] >> signature) & 1;
-}
-
-// True when a phrase may give one of two neighbours, which the followers
-// bits did not clear, another form than its default: only such a phrase
-// changes anything, and it holds a pair marked kOverride.
-inline bool mayTakeOtherForms(const CharacterTable& table, const CharacterEntry& before, const CharacterEntry& after)
-{
-    return ((before.flags | after.flags) & kAmbiguous) && mayChangeForms(table.overridePairs, before.character, after.character)
-        && (nls::detail::pairBitsBmp(table.script, before.character, after.character) & nls::detail::kOverride);
 }
 
 } // namespace conversion::detail

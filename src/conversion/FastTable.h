@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nls/ScriptTable.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -63,6 +65,34 @@ inline bool mayChangeForms(const std::uint64_t* overridePairs, char32_t a, char3
 {
     const std::uint32_t bit = overridePairBit(a, b);
     return (overridePairs[bit >> 6] >> (bit & 63)) & 1;
+}
+
+// The checks below serve the entries found by bytes (FastEntry) and those
+// found by character (CharacterEntry) alike.
+
+// True when a phrase may join the two characters.
+inline bool mayJoin(const nls::detail::ScriptTable& script, char32_t before, char32_t after)
+{
+    return nls::detail::pairBitsBmp(script, before, after) & nls::detail::kInPhrase;
+}
+
+// True when a character of the signature may follow the entry's in a pair
+// that gives one of the two another form.
+template <typename Entry>
+bool mayFollow(const std::uint64_t* followerSets, const Entry& entry, unsigned signature)
+{
+    return (followerSets[entry.followers] >> signature) & 1;
+}
+
+// True when a phrase may give one of two neighbours, which the followers
+// bits did not clear, another form than its default: only such a phrase
+// changes anything, and it holds a pair marked kOverride.
+template <typename Entry>
+bool mayTakeOtherForms(const nls::detail::ScriptTable& script, const std::uint64_t* overridePairs, const Entry& before,
+                       const Entry& after)
+{
+    return ((before.flags | after.flags) & kAmbiguous) && mayChangeForms(overridePairs, before.character, after.character)
+        && (nls::detail::pairBitsBmp(script, before.character, after.character) & nls::detail::kOverride);
 }
 
 // The signature of a character, as the entries' followers bits use it.

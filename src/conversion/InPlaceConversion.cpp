@@ -114,7 +114,7 @@ const FastEntry& InPlaceConversion::windowEntry(std::size_t k) const
 
 bool InPlaceConversion::joined(char32_t a, char32_t b) const
 {
-    return a != 0 && (nls::detail::pairBitsBmp(script_, a, b) & nls::detail::kInPhrase);
+    return a != 0 && detail::mayJoin(script_, a, b);
 }
 
 // The hot loop keeps its state, and the tables it reads, in locals: the
@@ -177,13 +177,10 @@ void InPlaceConversion::oneCharacter(State& s)
 {
     const FastEntry& e = table_.byteThen[(bytes_[s.read] - 0x80u) << 8 | bytes_[s.read + 1]];
     const FastEntry& p = *s.previous;
-    // Only a phrase that gives a character another form than its default
-    // changes anything; such a phrase holds a pair marked kOverride. No
-    // phrase joins a character to a safe place before it.
+    // No phrase joins a character to a safe place before it.
     const bool afterSafePlace = p.character == 0 || (p.flags & detail::kIsolated);
-    if (!afterSafePlace && ((table_.followerSets[p.followers] >> e.signature) & 1) && ((p.flags | e.flags) & detail::kAmbiguous)
-        && detail::mayChangeForms(table_.overridePairs, p.character, e.character)
-        && (nls::detail::pairBitsBmp(script_, p.character, e.character) & nls::detail::kOverride)) {
+    if (!afterSafePlace && detail::mayFollow(table_.followerSets, p, e.signature)
+        && detail::mayTakeOtherForms(script_, table_.overridePairs, p, e)) {
         convertStretch(s);
         return;
     }

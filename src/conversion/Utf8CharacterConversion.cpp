@@ -97,7 +97,7 @@ std::size_t Utf8CharacterConversion::run(std::size_t& invalid)
 {
     const CharacterEntry* const entries = table_.entries.data();
     const std::uint64_t* const overridePairs = table_.overridePairs;
-    const std::uint64_t* const followerSets = table_.followerSets.data();
+    const std::uint64_t* const followerSets = table_.followerSets;
     const unsigned char* const text = text_;
     auto* const out = reinterpret_cast<unsigned char*>(out_);
     const std::size_t size = size_;
@@ -168,7 +168,8 @@ std::size_t Utf8CharacterConversion::oneCharacter(std::size_t i)
     }
     const CharacterEntry& e = entryOf(c);
     const CharacterEntry& p = *previous_;
-    if (joinedSince_ < i && mayFollow(table_, p, e.signature) && mayTakeOtherForms(table_, p, e))
+    if (joinedSince_ < i && detail::mayFollow(table_.followerSets, p, e.signature)
+        && detail::mayTakeOtherForms(table_.script, table_.overridePairs, p, e))
         return stretch(i, decoded.length);
     write(e.form);
     previous_ = &e;
@@ -184,21 +185,26 @@ std::size_t Utf8CharacterConversion::oneCharacter(std::size_t i)
 std::size_t Utf8CharacterConversion::stretch(std::size_t i, std::size_t length)
 {
     std::size_t start = characterBefore(i);
-    std::size_t out = written_ - utf8Length(entryAt(start).form);
+    const CharacterEntry* after = &entryAt(start);
+    std::size_t out = written_ - utf8Length(after->form);
     while (start > joinedSince_) {
         const std::size_t before = characterBefore(start);
         const CharacterEntry& b = entryAt(before);
-        if (!joined(table_, b.character, entryAt(start).character))
+        if (!detail::mayJoin(table_.script, b.character, after->character))
             break;
         start = before;
         out -= utf8Length(b.form);
+        after = &b;
     }
     std::size_t end = i + length;
     for (char32_t before = entryAt(i).character; end < size_;) {
         const nls::utf8::DecodedCharacter next = nls::utf8::decodeAt(text_, size_, end);
-        if (!next.valid || !joinable(table_, next.character) || !joined(table_, before, entryOf(next.character).character))
+        if (!next.valid || !joinable(table_, next.character))
             break;
-        before = entryOf(next.character).character;
+        const char32_t character = entryOf(next.character).character;
+        if (!detail::mayJoin(table_.script, before, character))
+            break;
+        before = character;
         end += next.length;
     }
 
