@@ -4,6 +4,7 @@
 #include "PaneConversion.h"
 #include "SkinFrame.h"
 #include "UnitFace.h"
+#include "WindowPalette.h"
 #include "ufrmShadowFrame.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/FontChoice.h"
@@ -95,6 +96,9 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
     , FTitleMove(new SystemMove(this))
 {
     ui.setupUi(this);
+    // A dark or high-contrast theme must not reach the skin's controls.
+    setPalette(designedPalette());
+    ui.PopupMenu1->setPalette(palette());
     FDesignSize = size();
     FSplitterMargins = distancesToEdges(ui.RzSplitter1->geometry(), size());
     FTitleRightMargin = distanceToRightEdge(ui.LabelTitle);
