@@ -7,6 +7,7 @@
 #include "WindowPalette.h"
 #include "ufrmShadowFrame.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/ClipboardWatch.h"
 #include "widgets/FontChoice.h"
 #include "widgets/RightEdgeAnchor.h"
 #include "widgets/RoundRectRegion.h"
@@ -20,12 +21,17 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <new>
 
 namespace {
 
 // The source pane's width; the bar and the result pane take the rest.
 constexpr int kSourcePaneWidth = 342;
+
+// How long the start waits for the clipboard owner's answer: a stopped
+// owner delays the window's first appearance by this much, once.
+constexpr std::chrono::milliseconds kStartClipboardWait{200};
 
 // The window's corners are cut by a quarter of an ellipse this wide and high.
 constexpr int kCornerEllipse = 13;
@@ -140,7 +146,9 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
     FormCreate();
     centreOnScreen();
 
-    // The panes' windows are created now, before the form is first shown.
+    // The panes' windows are created now, before the form is first shown;
+    // the clipboard's owner gets a short while to say whether it holds text.
+    ClipboardWatch::instance().awaitOwnerAnswer(kStartClipboardWait);
     ui.MemoO->reportClipboardChange();
     ui.MemoD->reportClipboardChange();
 }
