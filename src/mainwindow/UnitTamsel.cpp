@@ -1,11 +1,13 @@
 #include "UnitTamsel.h"
 
+#include "AccessibleNames.h"
 #include "OutOfMemory.h"
 #include "PaneConversion.h"
 #include "SkinFrame.h"
 #include "UnitFace.h"
 #include "WindowPalette.h"
 #include "ufrmShadowFrame.h"
+#include "widgets/AccessibleWidgets.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ClipboardWatch.h"
 #include "widgets/FontChoice.h"
@@ -18,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -141,6 +144,12 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
     connect(ui.BtnSysClose, &BitmapButton::clicked, this, &TFrmTamsel::BtnSysCloseClick);
     connect(ui.PM_Close, &QAction::triggered, this, &TFrmTamsel::BtnSysCloseClick);
     connect(ui.Image2, &KeyedImage::clicked, this, &TFrmTamsel::Image2Click);
+    // The desktops' own key for a window menu.
+    new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this, this, &TFrmTamsel::Image2Click);
+    installAccessibleWidgets();
+    nameControls(ui);
+    // The direction list has the focus at the start.
+    ui.RzComboBox1->setFocus();
     setUpPaneButtons();
 
     FormCreate();
@@ -366,6 +375,9 @@ void TFrmTamsel::showEvent(QShowEvent* event)
     // sizes it neither resizes nor maximises it.
     windowHandle()->setMinimumSize(FDesignSize);
     windowHandle()->setMaximumSize(FDesignSize);
+    // The focused control shows its focus frame from the start, not only
+    // after the first Tab; showing the window clears the mark before this.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     WMShowWindow(true);
     QWidget::showEvent(event);
 }
