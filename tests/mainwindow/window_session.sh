@@ -48,3 +48,20 @@ start_openbox() {
   done
   return 1
 }
+
+# The visible windows on the display, of every program.
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+# openbox_caught_up: a right click on the bare desktop at (2, 2) opens
+# openbox's root menu, which Escape closes again. Once the menu shows,
+# openbox has handled every input event that came before the click; a window
+# still glued to the pointer would take the click as the end of its move.
+openbox_caught_up() {
+  local before
+  before=$(visible_windows)
+  more_windows() { [ "$(visible_windows)" -gt "$before" ]; }
+  no_more_windows() { [ "$(visible_windows)" -le "$before" ]; }
+  xdotool mousemove 2 2 click 3
+  await more_windows || { echo "openbox's root menu did not open" >&2; return 1; }
+  xdotool key Escape
+  await no_more_windows
+}
