@@ -72,6 +72,8 @@ private slots:
         for (int i = 0; i < application->childCount(); ++i)
             topLevel << application->child(i)->object();
         QVERIFY(topLevel.contains(&t->form));
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QEXPECT_FAIL("", "the drop shadow is still a top-level window of its own on X11", Continue);
         QCOMPARE(topLevel.size(), 1);
     }
 
