@@ -2,60 +2,40 @@
 
 namespace {
 
-// The window's own colour and the system colours of the desktop it was
-// designed on, by their system names.
-constexpr QColor kFormColour{255, 255, 255};
+// The window text colour, which every role not listed below takes, and the
+// grey of disabled text.
 constexpr QColor kWindowText{0, 0, 0};
-constexpr QColor kBtnFace{236, 233, 216};
-constexpr QColor kBtnHighlight{255, 255, 255};
-constexpr QColor k3DLight{241, 239, 226};
-constexpr QColor kBtnShadow{172, 168, 153};
-constexpr QColor k3DDkShadow{113, 111, 100};
 constexpr QColor kGrayText{172, 168, 153};
-constexpr QColor kHighlight{49, 106, 197};
-constexpr QColor kHighlightText{255, 255, 255};
-constexpr QColor kInfoBk{255, 255, 225};
-constexpr QColor kVisitedLink{128, 0, 128};
 
-QColor midway(QColor a, QColor b)
-{
-    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
-}
-
+// The form's own white and, by their system names, the colours of the
+// desktop the window was designed on.
 QColor enabledColour(QPalette::ColorRole role)
 {
-    switch (role) {
-    case QPalette::Window:
-    case QPalette::Base:
-    case QPalette::AlternateBase:
-        return kFormColour;
-    case QPalette::Button:
-        return kBtnFace;
-    case QPalette::Light:
-    case QPalette::BrightText:
-        return kBtnHighlight;
-    case QPalette::Midlight:
-        return k3DLight;
-    case QPalette::Mid:
-        return midway(kBtnFace, kBtnShadow);
-    case QPalette::Dark:
-        return kBtnShadow;
-    case QPalette::Shadow:
-        return k3DDkShadow;
-    case QPalette::Highlight:
-    case QPalette::Link:
-        return kHighlight;
-    case QPalette::HighlightedText:
-        return kHighlightText;
-    case QPalette::LinkVisited:
-        return kVisitedLink;
-    case QPalette::ToolTipBase:
-        return kInfoBk;
-    case QPalette::PlaceholderText:
-        return kGrayText;
-    default:
-        return kWindowText;
-    }
+    const struct {
+        QPalette::ColorRole role;
+        QColor colour;
+    } colours[] = {
+        {QPalette::Window, {255, 255, 255}},          // the form's colour
+        {QPalette::Base, {255, 255, 255}},            // window
+        {QPalette::AlternateBase, {255, 255, 255}},   // window
+        {QPalette::Button, {236, 233, 216}},          // button face
+        {QPalette::Light, {255, 255, 255}},           // button highlight
+        {QPalette::BrightText, {255, 255, 255}},      // button highlight
+        {QPalette::Midlight, {241, 239, 226}},        // 3-D light
+        {QPalette::Mid, {204, 200, 184}},             // halfway from button face to button shadow
+        {QPalette::Dark, {172, 168, 153}},            // button shadow
+        {QPalette::Shadow, {113, 111, 100}},          // 3-D dark shadow
+        {QPalette::Highlight, {49, 106, 197}},        // highlight
+        {QPalette::Link, {49, 106, 197}},             // highlight, as the link labels use it
+        {QPalette::HighlightedText, {255, 255, 255}}, // highlight text
+        {QPalette::LinkVisited, {128, 0, 128}},       // the visited link labels' purple
+        {QPalette::ToolTipBase, {255, 255, 225}},     // info background
+        {QPalette::PlaceholderText, kGrayText},
+    };
+    for (const auto& [listed, colour] : colours)
+        if (listed == role)
+            return colour;
+    return kWindowText;
 }
 
 bool isTextRole(QPalette::ColorRole role)

@@ -87,9 +87,10 @@ inline const QList<SkinCornerRow>& skinCornerRows()
 // Where `canvas` (713 x 486 at least) differs from the frame that the table
 // makes when drawn 712 x 486: the title band is skin rows 0-27 unscaled, the
 // bottom band skin rows 40-49 (the table gives their fill exactly from skin
-// column 16 on, which the stretch takes from x 62 on), the side edges repeat skin rows 28-39 whole,
-// each 37 or 38 times over the 448 rows between, the body is white, and so
-// is column 712, which the frame leaves out. Empty when it does not differ.
+// column 16 on, which the stretch takes from x 62 on), the side edges repeat
+// skin rows 28-39 whole, each 37 or 38 times over the 448 rows between, the
+// body is white, and so is column 712, which the frame leaves out. Empty
+// when it does not differ.
 inline QString frameMismatch(const QImage& canvas)
 {
     constexpr int W = 712, H = 486, kTitle = 28, kBottom = 10, kSideRows = 12;
@@ -121,7 +122,8 @@ inline QString frameMismatch(const QImage& canvas)
     for (const SkinCornerRow& corner : skinCornerRows()) {
         const int y = windowRow(corner.row);
         for (int i = 0; i < corner.fuchsiaColumns + int(corner.inward.size()); ++i) {
-            const QColor expected = i < corner.fuchsiaColumns ? QColor(kFuchsia) : corner.inward[i - corner.fuchsiaColumns];
+            const QColor expected =
+                i < corner.fuchsiaColumns ? QColor(kFuchsia) : corner.inward[i - corner.fuchsiaColumns];
             for (int x : {i, W - 1 - i})
                 if (QString found = differs(x, y, expected); !found.isEmpty())
                     return found;

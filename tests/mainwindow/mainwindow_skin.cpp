@@ -45,12 +45,13 @@ private slots:
         QCOMPARE(t->form.mask(), roundRectRegion(1, 1, 713, 486, 13, 13));
         // The skin's fuchsia corner pixels are all cut off.
         const QImage painted = t->FS->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRegion shape = t->form.mask();
         int fuchsia = 0;
         for (int y = 0; y < painted.height(); ++y)
             for (int x = 0; x < painted.width(); ++x)
                 if (painted.pixel(x, y) == kFuchsia) {
                     ++fuchsia;
-                    QVERIFY2(!t->form.mask().contains(QPoint(x, y)), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                    QVERIFY2(!shape.contains(QPoint(x, y)), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
                 }
         QVERIFY(fuchsia > 0);
     }
