@@ -4,7 +4,9 @@
 #include "FormUnderTest.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QFile>
+#include <QMenu>
 #include <QStyle>
 #include <QTemporaryDir>
 
@@ -79,6 +81,23 @@ private slots:
     void darkThemeShowsTheDefaultPixels()
     {
         QCOMPARE(differingPixels(darkPicture, defaultPicture), 0);
+    }
+
+    // The direction list's drop-down and the window menu are windows of their
+    // own, in the window's colours too.
+    void popupsKeepTheDesignedColours()
+    {
+        FormUnderTest t;
+        QVERIFY(t.show());
+        auto* menu = t.form.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+        QVERIFY(menu);
+        QCOMPARE(menu->palette().color(QPalette::Window), t.form.palette().color(QPalette::Window));
+        QCOMPARE(menu->palette().color(QPalette::WindowText), QColor(Qt::black));
+        t.RzComboBox1->showPopup();
+        QWidget* list = t.RzComboBox1->view();
+        QCOMPARE(list->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(list->palette().color(QPalette::Text), QColor(Qt::black));
+        t.RzComboBox1->hidePopup();
     }
 
     // The texts in the design's colours: black, and the links in the
