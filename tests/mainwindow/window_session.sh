@@ -7,7 +7,7 @@ temporaries=()
 cleanup() {
   kill "${pids[@]}" 2>/dev/null || true
   wait 2>/dev/null || true
-  rm -f "${temporaries[@]}"
+  rm -rf "${temporaries[@]}"
 }
 trap cleanup EXIT
 
@@ -17,6 +17,14 @@ temporary() {
   file=$(mktemp --suffix="${2:-}")
   temporaries+=("$file")
   printf -v "$1" '%s' "$file"
+}
+
+# temporary_folder NAME: a new temporary folder, removed on exit, in $NAME.
+temporary_folder() {
+  local folder
+  folder=$(mktemp -d)
+  temporaries+=("$folder")
+  printf -v "$1" '%s' "$folder"
 }
 
 # Waits up to 20 seconds for a command to succeed.
