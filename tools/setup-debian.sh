@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev libopencc-dev opencc
   fonts-arphic-uming fonts-dejavu-core
   xvfb xauth openbox xcompmgr imagemagick x11-utils xdotool
+  qt6ct
 )
 
 exec "$(dirname "$0")/install-packages" "${packages[@]}"

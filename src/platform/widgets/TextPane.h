@@ -39,6 +39,7 @@ signals:
     void OnKeyDown(TextPane* Sender, int Key, Qt::KeyboardModifiers Shift);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -47,6 +48,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    void keepSelectionColoursWhenInactive();
     void reportIfTextChanged();
     bool holdsText(QStringView text) const;
 
