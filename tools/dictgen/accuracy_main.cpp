@@ -1,8 +1,10 @@
-// tamsel-accuracy: how well the script mapping converts words it has never
+// tamsel-accuracy [OPENCC_DIR [CORPUS_PAIRS]]: how well the script mapping converts words it has never
 // seen. Ten-fold cross-validation over the phrase tables: each phrase is
 // converted by a model built without its fold, and compared with the form
 // the dictionary gives it. The same folds are run through forward longest
-// match (OpenCC's segmentation) on the same data, for comparison.
+// match (OpenCC's segmentation) on the same data, for comparison. Run with
+// no context, with the context the phrases teach, and with that of running
+// text besides; tools/poetrycounts/evaluate.py measures running text itself.
 #include "ReferenceMapper.h"
 #include "ScriptModel.h"
 #include "Utf8.h"
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,7 +63,9 @@ void report(const char* name, const Score& s)
                 100.0 * double(s.ours) / double(s.words), 100.0 * double(s.forward) / double(s.words));
 }
 
-void evaluate(const char* title, const DirectionModel& full, bool withContext)
+enum class Context { None, Phrases, RunningText };
+
+void evaluate(const char* title, const DirectionModel& full, Context context)
 {
     constexpr std::size_t kFolds = 10;
     Score all, hard;
@@ -75,10 +80,12 @@ void evaluate(const char* title, const DirectionModel& full, bool withContext)
                 reduced.wordCosts.erase(key);
             }
         }
-        if (withContext)
-            dictgen::learnContext(reduced);
-        else
+        if (context != Context::RunningText)
+            reduced.corpusAfter.clear(), reduced.corpusBefore.clear();
+        if (context == Context::None)
             reduced.formAfter.clear(), reduced.formBefore.clear();
+        else
+            dictgen::learnContext(reduced);
         for (const auto& [key, value] : heldOut) {
             const std::u32string ours = dictgen::referenceMap(reduced, key);
             const std::u32string forward = forwardLongestMatch(reduced, key);
@@ -104,12 +111,16 @@ void evaluate(const char* title, const DirectionModel& full, bool withContext)
 int main(int argc, char** argv)
 {
     const char* dir = argc > 1 ? argv[1] : TAMSEL_OPENCC_DIR;
+    const char* corpusPairs = argc > 2 ? argv[2] : TAMSEL_CORPUS_PAIRS;
     const dictgen::CodePageOracle pages;
-    const dictgen::ScriptModel model = dictgen::buildScriptModel(dir, pages);
-    for (bool withContext : {false, true}) {
-        std::printf("\n%s\n", withContext ? "With the neighbour context:" : "Phrases only:");
-        evaluate("Simplified -> Traditional", model.toTraditional, withContext);
-        evaluate("Traditional -> Simplified", model.toSimplified, withContext);
+    const dictgen::ScriptModel model = dictgen::buildScriptModel(dir, corpusPairs, pages);
+    const std::pair<Context, const char*> runs[] = {{Context::None, "Phrases only:"},
+                                                    {Context::Phrases, "With the neighbour context of the phrases:"},
+                                                    {Context::RunningText, "With the context of running text too:"}};
+    for (const auto& [context, name] : runs) {
+        std::printf("\n%s\n", name);
+        evaluate("Simplified -> Traditional", model.toTraditional, context);
+        evaluate("Traditional -> Simplified", model.toSimplified, context);
     }
     return 0;
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "CorpusPairs.h"
+#include "Lexicon.h"
+#include "ScriptModel.h"
+
+// The evidence learnContext weighs beside the phrases, towards traditional.
+namespace dictgen {
+
+// Counts, for each ambiguous character of toTraditional beside a neighbour,
+// how often running traditional text (pairs, keyed by their simplified
+// reading through toSimplified's defaults) writes each of its forms there.
+void addCorpusEvidence(DirectionModel& toTraditional, const DirectionModel& toSimplified, const CorpusPairs& pairs);
+
+// Counts the same from the lexicon's words that are written in traditional
+// script: modern usage, which the corpus must not overrule.
+void addModernEvidence(DirectionModel& toTraditional, const DirectionModel& toSimplified, const Lexicon& lexicon);
+
+} // namespace dictgen
