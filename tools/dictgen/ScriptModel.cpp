@@ -80,11 +80,12 @@ void learnContext(DirectionModel& model)
     // changes in running text: fewer votes start to misread function words.
     constexpr int kMinVotes = 4;
     constexpr double kShare = 0.8;
-    // Running text is classical: it decides only where it is near unanimous
-    // over many occurrences, so that a usage of the poems that is merely
-    // common does not spill into modern text.
-    constexpr int kMinCorpusVotes = 12;
-    constexpr double kCorpusShare = 0.9;
+    // Running text is classical: what keeps its usage out of modern text is
+    // the veto of modern words below, not a high bar here. Chosen on Song
+    // poems and modern Taiwan text that the counts leave out, and that
+    // tools/poetrycounts/evaluate.py does not measure on.
+    constexpr int kMinCorpusVotes = 3;
+    constexpr double kCorpusShare = 0.7;
     Evidence after, before;
     for (const auto& [key, value] : model.phrases) {
         for (std::size_t i = 0; i < key.size(); ++i) {
