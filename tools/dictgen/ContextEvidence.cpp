@@ -1,6 +1,8 @@
 #include "ContextEvidence.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 namespace dictgen {
 
@@ -59,6 +61,46 @@ void addModernEvidence(DirectionModel& toTraditional, const DirectionModel& toSi
             count(toTraditional, toSimplified, toTraditional.modernAfter, toTraditional.modernBefore, word[i],
                   word[i + 1], 1);
     }
+}
+
+std::size_t dropContradictedPhrases(DirectionModel& toTraditional, const Lexicon& lexicon)
+{
+    constexpr int kMinDefaultVotes = 20;
+    constexpr int kShareAgainst = 20; // the phrase's form at most one vote in this many
+    // A form that many phrases call for is a usage of its own (菸, 複), not a name's.
+    constexpr int kMostPhrasesOfRareForm = 8;
+    auto contradicted = [&](const Evidence& corpus, std::uint64_t pair, char32_t c, char32_t form) {
+        const auto votes = corpus.find(pair);
+        if (form == toTraditional.defaultForm(c) || votes == corpus.end())
+            return false;
+        const auto count = [](const Votes& v, char32_t f) {
+            const auto it = v.find(f);
+            return it == v.end() ? 0 : it->second;
+        };
+        const int forDefault = count(votes->second, toTraditional.defaultForm(c));
+        return forDefault >= kMinDefaultVotes && count(votes->second, form) * kShareAgainst <= forDefault;
+    };
+    // How many phrases give each character each form other than its default.
+    std::unordered_map<std::uint64_t, int> phrasesWithForm;
+    for (const auto& [key, value] : toTraditional.phrases)
+        for (std::size_t i = 0; i < key.size(); ++i)
+            if (value[i] != toTraditional.defaultForm(key[i]))
+                ++phrasesWithForm[pairKey(key[i], value[i])];
+    auto rareForm = [&](char32_t c, char32_t form) {
+        return form != toTraditional.defaultForm(c) && phrasesWithForm[pairKey(c, form)] <= kMostPhrasesOfRareForm;
+    };
+    std::vector<std::u32string> dropped;
+    for (const auto& [key, value] : toTraditional.phrases) {
+        if (key.size() != 2 || lexicon.costs.count(value) || !(rareForm(key[0], value[0]) || rareForm(key[1], value[1])))
+            continue;
+        const std::uint64_t pair = pairKey(key[0], key[1]);
+        if (contradicted(toTraditional.corpusBefore, pair, key[0], value[0])
+            || contradicted(toTraditional.corpusAfter, pair, key[1], value[1]))
+            dropped.push_back(key);
+    }
+    for (const auto& key : dropped)
+        toTraditional.phrases.erase(key);
+    return dropped.size();
 }
 
 } // namespace dictgen

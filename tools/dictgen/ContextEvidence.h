@@ -16,4 +16,10 @@ void addCorpusEvidence(DirectionModel& toTraditional, const DirectionModel& toSi
 // script: modern usage, which the corpus must not overrule.
 void addModernEvidence(DirectionModel& toTraditional, const DirectionModel& toSimplified, const Lexicon& lexicon);
 
+// Drops the two-character phrases of toTraditional that give a character a
+// form running text almost never writes beside the other, where it often
+// writes the default, and that the lexicon does not know as a word (a place
+// name's rare form, 澂江, read into verse). Returns how many it dropped.
+std::size_t dropContradictedPhrases(DirectionModel& toTraditional, const Lexicon& lexicon);
+
 } // namespace dictgen

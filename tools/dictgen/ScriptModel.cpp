@@ -421,6 +421,7 @@ ScriptModel buildScriptModel(const std::string& openccDir, const std::string& co
     const Lexicon lexicon = readIcuLexicon();
     addCorpusEvidence(model.toTraditional, model.toSimplified, readCorpusPairs(corpusPairsFile));
     addModernEvidence(model.toTraditional, model.toSimplified, lexicon);
+    dropContradictedPhrases(model.toTraditional, lexicon);
     learnContext(model.toTraditional);
     learnContext(model.toSimplified);
     // Simplified text holds characters that simplifying leaves as they are; traditional text likewise.
