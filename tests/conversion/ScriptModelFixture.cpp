@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace testtext {
 
 const dictgen::ScriptModel& scriptModel()
@@ -14,6 +16,16 @@ const dictgen::ScriptModel& scriptModel()
 const dictgen::DirectionModel& directionModel(nls::Script target)
 {
     return target == nls::Script::Traditional ? scriptModel().toTraditional : scriptModel().toSimplified;
+}
+
+std::vector<std::u32string> contextPairs(const dictgen::DirectionModel& model)
+{
+    std::vector<std::u32string> pairs;
+    for (const auto* context : {&model.formAfter, &model.formBefore})
+        for (const auto& [pair, form] : *context)
+            pairs.push_back({static_cast<char32_t>(pair >> 32), static_cast<char32_t>(pair & 0xFFFFFFFF)});
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
 }
 
 void addScriptDirections()
