@@ -45,11 +45,21 @@ bool isTraditional(const DirectionModel& toTraditional, const DirectionModel& to
 
 } // namespace
 
-void addCorpusEvidence(DirectionModel& toTraditional, const DirectionModel& toSimplified, const CorpusPairs& pairs)
+void addCorpusEvidence(DirectionModel& toTraditional, const DirectionModel& toSimplified, const CorpusPairs& pairs,
+                       const Lexicon& lexicon)
 {
+    // The commonest characters (是 有 在 年 人) stand beside anything: they
+    // tell little about their neighbour's sense, and in modern text they would
+    // send the most pairs down the slow path.
+    constexpr int kCommonestCost = 65;
+    auto common = [&](char32_t c) {
+        const auto it = lexicon.costs.find(std::u32string(1, toSimplified.defaultForm(c)));
+        return it != lexicon.costs.end() && it->second < kCommonestCost;
+    };
+    Evidence ignored;
     for (const auto& [pair, n] : pairs)
-        count(toTraditional, toSimplified, toTraditional.corpusAfter, toTraditional.corpusBefore, pair[0], pair[1],
-              static_cast<int>(n));
+        count(toTraditional, toSimplified, common(pair[0]) ? ignored : toTraditional.corpusAfter,
+              common(pair[1]) ? ignored : toTraditional.corpusBefore, pair[0], pair[1], static_cast<int>(n));
 }
 
 void addModernEvidence(DirectionModel& toTraditional, const DirectionModel& toSimplified, const Lexicon& lexicon)

@@ -9,8 +9,10 @@ namespace dictgen {
 
 // Counts, for each ambiguous character of toTraditional beside a neighbour,
 // how often running traditional text (pairs, keyed by their simplified
-// reading through toSimplified's defaults) writes each of its forms there.
-void addCorpusEvidence(DirectionModel& toTraditional, const DirectionModel& toSimplified, const CorpusPairs& pairs);
+// reading through toSimplified's defaults) writes each of its forms there;
+// beside the lexicon's commonest characters it counts nothing.
+void addCorpusEvidence(DirectionModel& toTraditional, const DirectionModel& toSimplified, const CorpusPairs& pairs,
+                       const Lexicon& lexicon);
 
 // Counts the same from the lexicon's words that are written in traditional
 // script: modern usage, which the corpus must not overrule.

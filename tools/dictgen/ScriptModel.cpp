@@ -419,7 +419,7 @@ ScriptModel buildScriptModel(const std::string& openccDir, const std::string& co
     const Sources src = readSources(openccDir);
     ScriptModel model{buildToTraditional(src, pages), buildToSimplified(src, pages)};
     const Lexicon lexicon = readIcuLexicon();
-    addCorpusEvidence(model.toTraditional, model.toSimplified, readCorpusPairs(corpusPairsFile));
+    addCorpusEvidence(model.toTraditional, model.toSimplified, readCorpusPairs(corpusPairsFile), lexicon);
     addModernEvidence(model.toTraditional, model.toSimplified, lexicon);
     dropContradictedPhrases(model.toTraditional, lexicon);
     learnContext(model.toTraditional);
