@@ -5,9 +5,12 @@
 
 #include <QtTest>
 
+#include <map>
 #include <random>
+#include <string_view>
 
 using namespace testtext;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -28,6 +31,8 @@ const Direction kDirections[] = {
 };
 
 QByteArray qbytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+
+QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 } // namespace
 
@@ -50,17 +55,18 @@ void ChFunctionsTest::convertsText_data()
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QByteArray>("expected");
 
-    auto s2t = [](const char* name, const char* in, const char* out) {
-        QTest::newRow(name) << 0 << qbytes(gbk(QString::fromUtf8(in))) << qbytes(gbk(QString::fromUtf8(out)));
+    // std::string_view, so that a literal's zero bytes are part of the text.
+    auto s2t = [](const char* name, std::string_view in, std::string_view out) {
+        QTest::newRow(name) << 0 << qbytes(gbk(utf8(in))) << qbytes(gbk(utf8(out)));
     };
-    auto t2s = [](const char* name, const char* in, const char* out) {
-        QTest::newRow(name) << 1 << qbytes(gbk(QString::fromUtf8(in))) << qbytes(gbk(QString::fromUtf8(out)));
+    auto t2s = [](const char* name, std::string_view in, std::string_view out) {
+        QTest::newRow(name) << 1 << qbytes(gbk(utf8(in))) << qbytes(gbk(utf8(out)));
     };
-    auto b2s = [](const char* name, const char* in, const char* out) {
-        QTest::newRow(name) << 2 << qbytes(big5(QString::fromUtf8(in))) << qbytes(gbk(QString::fromUtf8(out)));
+    auto b2s = [](const char* name, std::string_view in, std::string_view out) {
+        QTest::newRow(name) << 2 << qbytes(big5(utf8(in))) << qbytes(gbk(utf8(out)));
     };
-    auto s2b = [](const char* name, const char* in, const char* out) {
-        QTest::newRow(name) << 3 << qbytes(gbk(QString::fromUtf8(in))) << qbytes(big5(QString::fromUtf8(out)));
+    auto s2b = [](const char* name, std::string_view in, std::string_view out) {
+        QTest::newRow(name) << 3 << qbytes(gbk(utf8(in))) << qbytes(big5(utf8(out)));
     };
 
     s2t("sentence", "我们的头发很长，发展很快。", "我們的頭髮很長，發展很快。");
@@ -71,7 +77,7 @@ void ChFunctionsTest::convertsText_data()
     s2t("里 and 面", "面条在里面", "麵條在裡面");
     s2t("Taiwan forms BIG5 holds", "为了群众着想，吃面", "為了群眾著想，吃麵");
     s2t("segmentation across words", "被发射", "被發射");
-    s2t("zero byte passes", "发\0展", "發\0展");
+    s2t("zero byte passes", "发\0展"sv, "發\0展"sv);
     t2s("sentence", "我們的頭髮很長，發展很快。", "我们的头发很长，发展很快。");
     t2s("OpenCC standard forms", "爲了羣衆着想，裏面", "为了群众着想，里面");
     t2s("Taiwan standard forms", "為了群眾著想，裡面", "为了群众着想，里面");
@@ -123,20 +129,47 @@ void ChFunctionsTest::textWithoutChineseComesBackUnchanged()
 }
 
 // Over every character code page 936 holds: the script change never adds or
-// drops a character, and applying it twice gives the same as once.
+// drops a character, and applying it twice gives the same as once, but for
+// the few characters that are at once a character of the source script and
+// Taiwan's form of another (么 is simplified 麼 and Taiwan's 幺).
 void ChFunctionsTest::everyCharacterStaysOneCharacter()
 {
+    struct Chain {
+        Conversion convert;
+        const char* once;
+        const char* twice;
+    };
+    const std::map<QString, Chain> chains = {
+        {QStringLiteral("幺"), {CH_Functions::SimplifiedToTraditional, "么", "麼"}},
+        {QStringLiteral("苎"), {CH_Functions::SimplifiedToTraditional, "苧", "薴"}},
+        {QStringLiteral("薴"), {CH_Functions::TraditionalToSimplified, "苧", "苎"}},
+        {QStringLiteral("麼"), {CH_Functions::TraditionalToSimplified, "么", "幺"}},
+        {QStringLiteral("麽"), {CH_Functions::TraditionalToSimplified, "么", "幺"}},
+    };
+    std::size_t chainsSeen = 0;
     for (char32_t c = 0x80; c < 0x10000; ++c) {
         if (!nls::holds(nls::CodePage::Gbk, c))
             continue;
         std::string in;
         nls::encode(nls::CodePage::Gbk, std::u32string_view(&c, 1), in);
+        const QString character = fromGbk(in);
         for (Conversion convert : {CH_Functions::SimplifiedToTraditional, CH_Functions::TraditionalToSimplified}) {
-            const QString out = fromGbk(convert(in));
+            const std::string once = convert(in);
+            const QString out = fromGbk(once);
             if (out.toUcs4().size() != 1)
                 QFAIL(qPrintable(QStringLiteral("U+%1 became \"%2\"").arg(uint(c), 4, 16, QLatin1Char('0')).arg(out)));
+            const QString twice = fromGbk(convert(once));
+            const auto chain = chains.find(character);
+            if (chain != chains.end() && chain->second.convert == convert) {
+                QCOMPARE(out, QString::fromUtf8(chain->second.once));
+                QCOMPARE(twice, QString::fromUtf8(chain->second.twice));
+                ++chainsSeen;
+            } else if (twice != out) {
+                QFAIL(qPrintable(character + " became " + out + ", then " + twice));
+            }
         }
     }
+    QCOMPARE(chainsSeen, chains.size());
 }
 
 // Long texts are converted in pieces cut at line ends and other bytes no

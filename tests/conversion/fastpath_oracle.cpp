@@ -32,9 +32,12 @@ const Direction kDirections[] = {
 std::vector<std::u32string> phraseKeys()
 {
     std::vector<std::u32string> keys;
-    for (const auto* d : {&scriptModel().toTraditional, &scriptModel().toSimplified})
+    for (const auto* d : {&scriptModel().toTraditional, &scriptModel().toSimplified}) {
         for (const auto& [key, value] : d->phrases)
             keys.push_back(key);
+        const std::vector<std::u32string> pairs = contextPairs(*d);
+        keys.insert(keys.end(), pairs.begin(), pairs.end());
+    }
     std::sort(keys.begin(), keys.end());
     return keys;
 }

@@ -54,6 +54,8 @@ void ScriptMapOracleTest::randomTextFromPhrases()
     std::vector<std::u32string> keys;
     for (const auto& [key, value] : m.phrases)
         keys.push_back(key);
+    const std::vector<std::u32string> pairs = contextPairs(m);
+    keys.insert(keys.end(), pairs.begin(), pairs.end());
     std::sort(keys.begin(), keys.end());
     std::vector<char32_t> ambiguous;
     for (const auto& [c, forms] : m.forms)

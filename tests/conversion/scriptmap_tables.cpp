@@ -9,7 +9,10 @@
 
 #include <QtTest>
 
+#include <string>
+
 using namespace testtext;
+using namespace std::string_literals;
 
 namespace {
 
@@ -98,7 +101,9 @@ void ScriptMapTablesTest::everyPhraseGivesAcceptableForms()
 
 void ScriptMapTablesTest::charactersWithoutCounterpartStay()
 {
-    const std::u32string text = U"ABC abc 123 \r\n\t\0，。！？中文人口大小😀𠀀éЖ€";
+    // A std::u32string literal, so that the text goes on past its zero.
+    const std::u32string text = U"ABC abc 123 \r\n\t\0，。！？中文人口大小😀𠀀éЖ€"s;
+    QVERIFY(text.ends_with(U"😀𠀀éЖ€"));
     for (auto target : {nls::Script::Traditional, nls::Script::Simplified}) {
         std::u32string out(text.size(), U'\0');
         nls::mapScript(target, text, out.data());

@@ -1,9 +1,10 @@
 set(TAMSEL_OPENCC_DIR ${PROJECT_SOURCE_DIR}/third_party/opencc)
 file(GLOB TAMSEL_OPENCC_SOURCES CONFIGURE_DEPENDS ${TAMSEL_OPENCC_DIR}/*.txt)
+set(TAMSEL_CORPUS_PAIRS ${PROJECT_SOURCE_DIR}/third_party/chinese-poetry/SongPairs.txt)
 add_custom_command(
   OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/ScriptTables.cpp
-  COMMAND tamsel-dictgen ${TAMSEL_OPENCC_DIR} ${CMAKE_CURRENT_BINARY_DIR}/ScriptTables.cpp
-  DEPENDS tamsel-dictgen ${TAMSEL_OPENCC_SOURCES}
+  COMMAND tamsel-dictgen ${TAMSEL_OPENCC_DIR} ${TAMSEL_CORPUS_PAIRS} ${CMAKE_CURRENT_BINARY_DIR}/ScriptTables.cpp
+  DEPENDS tamsel-dictgen ${TAMSEL_OPENCC_SOURCES} ${TAMSEL_CORPUS_PAIRS}
   COMMENT "Compiling the script-mapping dictionaries"
   VERBATIM)
 
