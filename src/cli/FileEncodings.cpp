@@ -48,6 +48,9 @@ FileEncodings fileEncodings(const ConversionOptions& options, InputChunks& input
     if (options.to) {
         encodings.to = options.to->encoding;
         encodings.writesByteOrderMark = options.to->byteOrderMark;
+    } else if (options.direction == Direction::SimplifiedToBig5) {
+        encodings.to = TextEncoding::Big5;
+        encodings.writesByteOrderMark = false;
     } else if (encodings.from == TextEncoding::Big5 && convertsToSimplified(options.direction)) {
         encodings.to = TextEncoding::Gbk;
     }

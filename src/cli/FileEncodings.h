@@ -15,8 +15,8 @@ struct FileEncodings {
 };
 
 // The input's encoding as given, or found from its start; the output's as
-// given, else the input's, byte-order mark included, except that text read
-// as BIG5 and converted to simplified is written as GBK, since BIG5 cannot
-// hold simplified characters. Leaves the input at its first character.
+// given, else the input's, byte-order mark included, except that s2b
+// writes BIG5, and text read as BIG5 and converted to simplified is written
+// as GBK, since BIG5 cannot hold simplified characters. Leaves the input at its first character.
 // Throws InputError when the encoding cannot be told.
 FileEncodings fileEncodings(const ConversionOptions& options, InputChunks& input);

@@ -2,8 +2,8 @@
 #include "CommandLine.h"
 #include "FileEncodings.h"
 #include "FileError.h"
+#include "FileReplacement.h"
 #include "HelpText.h"
-#include "InPlaceReplacement.h"
 #include "InputChunks.h"
 #include "OutputStream.h"
 #include "ProgressBar.h"
@@ -18,6 +18,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <new>
 
 namespace {
@@ -75,38 +77,69 @@ std::uint64_t totalSize(const std::vector<std::string>& files)
     return total;
 }
 
+// Converts every file into the output, going on after a file that fails.
+int convertEach(const ConversionOptions& options, const std::vector<std::string>& files, OutputStream& output,
+                bool stopAtFailure)
+{
+    ProgressBar progress(::isatty(STDERR_FILENO) && !::isatty(output.fd()), totalSize(files));
+    int status = 0;
+    for (const std::string& file : files) {
+        try {
+            InputChunks input(file);
+            convertFile(options, input, output, progress);
+        } catch (const InputError& error) {
+            progress.clear();
+            report(error.what());
+            status = 1;
+            if (stopAtFailure)
+                break;
+        }
+    }
+    return status;
+}
+
+bool refuseOutputAsInput(const std::vector<std::string>& files, const std::function<bool(const std::string&)>& isOutput)
+{
+    for (const std::string& file : files) {
+        if (isOutput(file)) {
+            report((file == "-" ? "standard input" : file) + ": input file is output file");
+            return true;
+        }
+    }
+    return false;
+}
+
+// A regular file named by -o is replaced only when every input converted,
+// so a failure leaves it as it was.
+int convertToReplacedFile(const ConversionOptions& options, const std::vector<std::string>& files,
+                          FileReplacement& replacement)
+{
+    if (refuseOutputAsInput(files, [&](const std::string& file) { return replacement.replaces(file); }))
+        return 1;
+    try {
+        const int status = convertEach(options, files, replacement.output(), true);
+        if (status == 0)
+            replacement.commit();
+        return status;
+    } catch (const OutputError& error) {
+        report(std::string(error.what()) + " (left unchanged)");
+        return 1;
+    }
+}
+
 int convertToOutput(const ConversionOptions& options)
 {
     const std::vector<std::string> files = options.files.empty() ? std::vector<std::string>{"-"} : options.files;
-    try {
-        OutputStream output = options.output ? OutputStream(*options.output) : OutputStream();
-        // Checked before a file named by -o is emptied, which would lose that input.
-        for (const std::string& file : files) {
-            if (output.isSameFileAs(file)) {
-                report((file == "-" ? "standard input" : file) + ": input file is output file");
-                return 1;
-            }
-        }
-        if (options.output)
-            output.truncate();
-        ProgressBar progress(::isatty(STDERR_FILENO) && !::isatty(output.fd()), totalSize(files));
-        int status = 0;
-        for (const std::string& file : files) {
-            try {
-                InputChunks input(file);
-                convertFile(options, input, output, progress);
-            } catch (const InputError& error) {
-                progress.clear();
-                report(error.what());
-                status = 1;
-            }
-        }
-        output.close();
-        return status;
-    } catch (const OutputError& error) {
-        report(error.what());
-        return 1;
+    if (options.output) {
+        if (std::optional<FileReplacement> replacement = FileReplacement::ofOutput(*options.output))
+            return convertToReplacedFile(options, files, *replacement);
     }
+    OutputStream output = options.output ? OutputStream(*options.output) : OutputStream();
+    if (refuseOutputAsInput(files, [&](const std::string& file) { return output.isSameFileAs(file); }))
+        return 1;
+    const int status = convertEach(options, files, output, false);
+    output.close();
+    return status;
 }
 
 int convertInPlace(const ConversionOptions& options)
@@ -115,7 +148,7 @@ int convertInPlace(const ConversionOptions& options)
     int status = 0;
     for (const std::string& file : options.files) {
         try {
-            InPlaceReplacement replacement(file);
+            FileReplacement replacement(file);
             InputChunks input(file);
             convertFile(options, input, replacement.output(), progress);
             replacement.commit();
@@ -130,6 +163,15 @@ int convertInPlace(const ConversionOptions& options)
         }
     }
     return status;
+}
+
+// A reader that has gone ends the program the way it ends cat: by the
+// signal, with no message.
+[[noreturn]] void endLikeABrokenPipe()
+{
+    std::signal(SIGPIPE, SIG_DFL);
+    std::raise(SIGPIPE);
+    std::_Exit(1);
 }
 
 // A standard stream left closed by the caller would otherwise be the next
@@ -150,7 +192,7 @@ int main(int argc, char* argv[])
 {
     openClosedStandardStreams();
     // A reader that has gone, or the file-size limit, shows as a write error
-    // (EPIPE, EFBIG) that is reported, instead of a silent death by signal.
+    // (EPIPE, EFBIG), so that a temporary file is removed before the end.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     // Every chunk allocates and frees blocks of a few megabytes. Kept in the
@@ -174,6 +216,11 @@ int main(int argc, char* argv[])
     }
     try {
         return commandLine.options.inPlace ? convertInPlace(commandLine.options) : convertToOutput(commandLine.options);
+    } catch (const OutputError& error) {
+        if (error.isBrokenPipe())
+            endLikeABrokenPipe();
+        report(error.what());
+        return 1;
     } catch (const std::bad_alloc&) {
         report("out of memory");
         return 1;
