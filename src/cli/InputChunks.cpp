@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -22,16 +23,34 @@ InputChunks::InputChunks(const std::string& file) : name_(file == "-" ? "standar
 
 std::string_view InputChunks::start()
 {
-    while (!atEnd_ && filled_ < kDetectionBytes)
+    while (!atEnd_ && filled_ < buffer_.size() && filled_ < firstNonAscii() + kDetectionBytes)
         fill();
     return std::string_view(buffer_).substr(0, filled_);
+}
+
+std::size_t InputChunks::firstNonAscii()
+{
+    while (asciiChecked_ < filled_ && static_cast<unsigned char>(buffer_[asciiChecked_]) < 0x80)
+        ++asciiChecked_;
+    return asciiChecked_;
+}
+
+bool InputChunks::takeAsciiLead(std::string& lead)
+{
+    const std::size_t ascii = firstNonAscii();
+    if (atEnd_ || ascii + kDetectionBytes <= filled_)
+        return false;
+    const std::size_t lineEnd = std::string_view(buffer_).substr(0, ascii).rfind('\n');
+    const std::size_t length = lineEnd == std::string_view::npos ? ascii : lineEnd + 1;
+    lead.assign(buffer_, 0, length);
+    handOut(length);
+    return true;
 }
 
 void InputChunks::setEncoding(conversion::TextEncoding encoding, std::size_t byteOrderMark)
 {
     encoding_ = encoding;
-    std::memmove(buffer_.data(), buffer_.data() + byteOrderMark, filled_ - byteOrderMark);
-    filled_ -= byteOrderMark;
+    handOut(byteOrderMark);
 }
 
 bool InputChunks::next(std::string& chunk)
@@ -42,9 +61,17 @@ bool InputChunks::next(std::string& chunk)
     const std::string_view read = std::string_view(buffer_).substr(0, filled_);
     const std::size_t cut = atEnd_ ? filled_ : conversion::cutPoint(encoding_, read);
     chunk.assign(buffer_, 0, cut);
-    std::memmove(buffer_.data(), buffer_.data() + cut, filled_ - cut);
-    filled_ -= cut;
+    handOut(cut);
     return true;
+}
+
+// Drops the first bytes of the buffer, which have been handed out.
+void InputChunks::handOut(std::size_t length)
+{
+    std::memmove(buffer_.data(), buffer_.data() + length, filled_ - length);
+    filled_ -= length;
+    offset_ += length;
+    asciiChecked_ -= std::min(asciiChecked_, length);
 }
 
 // Reads until the buffer is full or the input ends. A pipe or terminal that

@@ -14,7 +14,8 @@
 class InputChunks {
 public:
     static constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
-    // What the encoding is found from when the input is longer.
+    // What the encoding is found from, counted from the first byte that is
+    // not ASCII, when the input is longer.
     static constexpr std::size_t kDetectionBytes = std::size_t{64} << 10;
 
     // Opens the file, or takes standard input for "-". Throws InputError.
@@ -23,10 +24,18 @@ public:
     // The name messages give the input.
     const std::string& name() const { return name_; }
 
-    // The input's first kDetectionBytes, or all of it when shorter, and
-    // whether that is all of it. Throws InputError.
+    // The input read so far, up to kDetectionBytes from its first byte that
+    // is not ASCII, or all of it when shorter, and whether that is all of it.
+    // Less when the ASCII before that byte fills a chunk: see takeAsciiLead.
+    // Throws InputError.
     std::string_view start();
     bool isAllRead() const { return atEnd_; }
+
+    // After start: when the ASCII the input starts with leaves no room for
+    // kDetectionBytes after it, replaces lead with that ASCII, up to its last
+    // line end, and returns true; start then reads on. ASCII is the same in
+    // every encoding found by its bytes, so it decides nothing.
+    bool takeAsciiLead(std::string& lead);
 
     // Drops a byte-order mark of the given length, and cuts the chunks
     // between the encoding's characters from here on.
@@ -36,8 +45,13 @@ public:
     // Throws InputError.
     bool next(std::string& chunk);
 
+    // The input's byte offset of what comes next.
+    std::size_t offset() const { return offset_; }
+
 private:
     void fill();
+    std::size_t firstNonAscii();
+    void handOut(std::size_t length);
 
     FileDescriptor fd_;
     std::string name_;
@@ -45,4 +59,6 @@ private:
     std::string buffer_; // read but not yet handed out: bytes [0, filled_)
     std::size_t filled_ = 0;
     bool atEnd_ = false;
+    std::size_t offset_ = 0;
+    std::size_t asciiChecked_ = 0; // the start of the buffer known to be ASCII
 };

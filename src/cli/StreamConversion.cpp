@@ -1,7 +1,9 @@
 #include "StreamConversion.h"
 
 #include "ByteConversion.h"
+#include "CodePageText.h"
 #include "ChunkTurns.h"
+#include "FileError.h"
 #include "FileEncodings.h"
 #include "InputChunks.h"
 #include "OutputStream.h"
@@ -44,26 +46,36 @@ struct Converter {
     std::string result;
 };
 
-// The converted chunk, valid until the next. Adds its invalid sequences
-// when asked to count them, which on code-page bytes costs a decoding.
-std::string_view convertChunk(const FileEncodings& encodings, bool countInvalid, Converter& c, std::size_t& invalid)
+// Where the chunk's invalid sequences are, relative to its start.
+InvalidBytes invalidIn(conversion::TextEncoding encoding, std::string_view bytes, std::size_t count)
+{
+    return {count, count == 0 ? std::string::npos : conversion::firstInvalid(encoding, bytes)};
+}
+
+// The converted chunk, valid until the next, and its invalid sequences.
+// Code-page bytes convert as bytes where the direction can, unless they hold
+// GB18030's four-byte sequences, which only the characters keep.
+std::string_view convertChunk(const FileEncodings& encodings, Converter& c, InvalidBytes& invalid)
 {
     using conversion::TextEncoding;
-    if (c.onBytes != nullptr) {
-        if (countInvalid) {
-            c.text.clear();
-            invalid += conversion::decodeText(encodings.from, c.bytes, c.text);
-        }
+    const conversion::CodePageScan scan = c.onBytes != nullptr ? conversion::scanCodePage(encodings.from, c.bytes)
+                                                               : conversion::CodePageScan{};
+    if (c.onBytes != nullptr && !scan.fourByte) {
+        invalid = {scan.invalid, scan.firstInvalid};
         // The conversion takes the chunk's memory; the next chunk gets the last result's.
         std::string converted = c.onBytes(std::move(c.bytes));
         c.bytes = std::move(c.result);
         c.result = std::move(converted);
         return c.result;
     }
-    if (encodings.from == TextEncoding::Utf8 && encodings.to == TextEncoding::Utf8)
-        return c.utf8.convert(c.bytes, invalid);
+    if (encodings.from == TextEncoding::Utf8 && encodings.to == TextEncoding::Utf8) {
+        std::size_t count = 0;
+        const std::string_view converted = c.utf8.convert(c.bytes, count);
+        invalid = invalidIn(encodings.from, c.bytes, count);
+        return converted;
+    }
     c.text.clear();
-    invalid += conversion::decodeText(encodings.from, c.bytes, c.text);
+    invalid = invalidIn(encodings.from, c.bytes, conversion::decodeText(encodings.from, c.bytes, c.text));
     if (c.converted.size() < c.text.size())
         c.converted.resize(c.text.size());
     conversion::convert(c.direction, c.text.data(), c.text.size(), c.converted.data());
@@ -75,10 +87,8 @@ std::string_view convertChunk(const FileEncodings& encodings, bool countInvalid,
 // Converts chunks until the input ends; the first thread starts the others.
 class StreamThreads {
 public:
-    StreamThreads(conversion::Direction direction, const FileEncodings& encodings, bool countInvalid,
-                  ChunkTurns& turns)
+    StreamThreads(conversion::Direction direction, const FileEncodings& encodings, ChunkTurns& turns)
         : encodings_(encodings)
-        , countInvalid_(countInvalid)
         , turns_(turns)
         , converters_(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads), Converter(direction, encodings))
         , failures_(converters_.size())
@@ -107,12 +117,13 @@ private:
     {
         Converter& converter = converters_[thread];
         try {
-            for (std::size_t number; turns_.read(converter.bytes, number);) {
+            for (std::size_t number, offset; turns_.read(converter.bytes, number, offset);) {
                 if (thread == 0 && helpers_.empty() && converter.bytes.size() >= kChunkForThreads)
                     startHelpers();
                 const std::size_t inputBytes = converter.bytes.size();
-                std::size_t invalid = 0;
-                const std::string_view converted = convertChunk(encodings_, countInvalid_, converter, invalid);
+                InvalidBytes invalid;
+                const std::string_view converted = convertChunk(encodings_, converter, invalid);
+                invalid.first += invalid.count > 0 ? offset : 0;
                 turns_.write(number, converted, inputBytes, invalid);
             }
         } catch (...) {
@@ -139,7 +150,6 @@ private:
     }
 
     const FileEncodings& encodings_;
-    bool countInvalid_;
     ChunkTurns& turns_;
     std::vector<Converter> converters_;
     std::vector<std::exception_ptr> failures_;
@@ -148,12 +158,19 @@ private:
 
 } // namespace
 
-std::size_t convertStream(conversion::Direction direction, const FileEncodings& encodings, bool countInvalid,
-                          InputChunks& input, OutputStream& output, ProgressBar& progress)
+InvalidBytes convertStream(conversion::Direction direction, const FileEncodings& encodings, bool readsInvalid,
+                           InputChunks& input, OutputStream& output, ProgressBar& progress)
 {
     if (encodings.writesByteOrderMark)
         output.write(conversion::byteOrderMark(encodings.to));
-    ChunkTurns turns(input, output, progress);
-    StreamThreads(direction, encodings, countInvalid, turns).run();
+    ChunkTurns turns(input, output, progress, !readsInvalid);
+    try {
+        StreamThreads(direction, encodings, turns).run();
+    } catch (const InvalidInput& invalid) {
+        const char* const name = conversion::nameOf(encodings.from);
+        throw InputError(input.name(), "not valid " + std::string(name) + " at byte offset "
+                                           + std::to_string(invalid.offset) + ", though its start read as " + name
+                                           + "; give its encoding with -f");
+    }
     return turns.invalid();
 }

@@ -44,20 +44,47 @@ void reportEncoding(const ConversionOptions& options, const std::string& name, c
         report(name + ": found " + conversion::nameOf(encodings.from) + " (" + encodings.found + ")");
 }
 
+// Invalid sequences read as U+FFFD are always told; none only when verbose.
 void reportInvalid(const ConversionOptions& options, const std::string& name, const FileEncodings& encodings,
-                   std::size_t invalid)
+                   const InvalidBytes& invalid)
 {
-    if (options.verbose)
-        report(name + ": " + std::to_string(invalid) + " invalid " + conversion::nameOf(encodings.from)
-               + " byte sequence" + (invalid == 1 ? "" : "s") + ", read as U+FFFD");
+    if (!options.verbose && invalid.count == 0)
+        return;
+    std::string message = name + ": " + std::to_string(invalid.count) + " invalid "
+        + conversion::nameOf(encodings.from) + " byte sequence" + (invalid.count == 1 ? "" : "s") + ", read as U+FFFD";
+    if (invalid.count > 0)
+        message += "; the first at byte offset " + std::to_string(invalid.first);
+    report(message);
+}
+
+// ASCII the input starts with, passed before its encoding is found, in the
+// output's encoding where it is given: the same bytes in every other.
+std::string asciiFor(const ConversionOptions& options, std::string_view ascii)
+{
+    if (!options.to || conversion::unitSize(options.to->encoding) == 1)
+        return std::string(ascii);
+    const std::u32string characters(ascii.begin(), ascii.end());
+    std::string encoded;
+    conversion::encodeText(options.to->encoding, characters, encoded);
+    return encoded;
 }
 
 // Finds the input's encodings and converts it.
 void convertFile(const ConversionOptions& options, InputChunks& input, OutputStream& output, ProgressBar& progress)
 {
-    const FileEncodings encodings = fileEncodings(options, input);
+    bool started = false;
+    const auto passAscii = [&](std::string_view ascii) {
+        if (!started && options.to && options.to->byteOrderMark)
+            output.write(conversion::byteOrderMark(options.to->encoding));
+        started = true;
+        output.write(asciiFor(options, ascii));
+        progress.advance(ascii.size());
+    };
+    FileEncodings encodings = fileEncodings(options, input, passAscii);
+    encodings.writesByteOrderMark = encodings.writesByteOrderMark && !started;
     reportEncoding(options, input.name(), encodings);
-    const std::size_t invalid = convertStream(options.direction, encodings, options.verbose, input, output, progress);
+    const InvalidBytes invalid
+        = convertStream(options.direction, encodings, options.from.has_value(), input, output, progress);
     progress.clear();
     reportInvalid(options, input.name(), encodings, invalid);
 }
