@@ -8,10 +8,12 @@
 namespace conversion {
 
 // Where text in the encoding that has been read so far may be cut, so that
-// neither piece holds part of a character: after its last line end, else
-// after its last ASCII character that is never part of a longer character
-// (where the conversions themselves may cut), else between its last two
-// characters. 0 when there is no such place.
+// neither piece holds part of a character and the two convert as the whole
+// would: after its last line end, else after its last ASCII character that
+// is never part of a longer character (where the conversions themselves may
+// cut), else between its last two characters that no phrase or stretch of
+// any direction can join, else, when every neighbour may be joined, after
+// its last whole character. 0 when there is no such place.
 std::size_t cutPoint(TextEncoding encoding, std::string_view bytes);
 
 } // namespace conversion
