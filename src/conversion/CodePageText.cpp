@@ -61,10 +61,11 @@ std::size_t decodeRun(nls::CodePage page, std::string_view bytes, std::u32string
     return static_cast<std::size_t>(std::count(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), U'\uFFFD'));
 }
 
-// A character that only GB18030's four bytes give to GBK text.
+// A character that only GB18030's four bytes give to GBK text. U+FFFD stands
+// for invalid input, which the code page writes as '?'.
 bool needsFourBytes(char32_t c)
 {
-    return c >= 0x80 && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF) && nls::gb18030::encodedLength(c) == 4
+    return c >= 0x80 && c <= 0x10FFFF && c != 0xFFFD && !(c >= 0xD800 && c <= 0xDFFF) && nls::gb18030::encodedLength(c) == 4
         && !nls::holds(nls::CodePage::Gbk, c);
 }
 
