@@ -168,7 +168,9 @@ std::optional<FileReplacement> FileReplacement::ofOutput(const std::string& file
     }
     if (!S_ISREG(status.st_mode))
         return std::nullopt;
-    return FileReplacement(resolvedPath(file), status, true);
+    struct stat link {};
+    const bool isLink = ::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    return FileReplacement(isLink ? resolvedPath(file) : file, status, true);
 }
 
 FileReplacement::FileReplacement(FileReplacement&& other) noexcept
