@@ -1,5 +1,7 @@
 #include "EncodingDetection.h"
 
+#include "Utf8Plausibility.h"
+
 #include "nls/CodePage.h"
 #include "nls/Utf8.h"
 
@@ -144,20 +146,13 @@ constexpr std::size_t kMinSequences = 6;
 // often than the other.
 constexpr double kMinShare = 0.6;
 constexpr double kMinLead = 0.1;
+// Double-byte text with this many characters outside ASCII is never valid UTF-8.
+constexpr std::ptrdiff_t kCertainUtf8Characters = 16;
 
-} // namespace
-
-DetectedEncoding detectEncoding(std::string_view start, bool complete)
+// GBK or BIG5, whichever reads as common Chinese characters, when it does so
+// clearly; GBK with GB18030's four-byte sequences is GB18030.
+DetectedEncoding codePageReading(std::string_view start, bool complete)
 {
-    for (const TextEncoding marked : {TextEncoding::Utf8, TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
-        const std::string_view mark = byteOrderMark(marked);
-        if (start.starts_with(mark))
-            return {marked, mark.size(), "byte-order mark"};
-    }
-    if (looksBinary(start))
-        return {std::nullopt, 0, "binary data"};
-    if (isValidUtf8(start, complete))
-        return {TextEncoding::Utf8, 0, "valid UTF-8"};
     const Score gbk = scoreIn(CodePage::Gbk, start, complete);
     const Score big5 = scoreIn(CodePage::Big5, start, complete);
     if (std::max(gbk.sequences, big5.sequences) < kMinSequences)
@@ -171,6 +166,32 @@ DetectedEncoding detectEncoding(std::string_view start, bool complete)
         : gbk.fourByte > 0                     ? TextEncoding::Gb18030
                                                : TextEncoding::Gbk;
     return {found, 0, "common Chinese characters"};
+}
+
+} // namespace
+
+DetectedEncoding detectEncoding(std::string_view start, bool complete)
+{
+    for (const TextEncoding marked : {TextEncoding::Utf8, TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
+        const std::string_view mark = byteOrderMark(marked);
+        if (start.starts_with(mark))
+            return {marked, mark.size(), "byte-order mark"};
+    }
+    if (looksBinary(start))
+        return {std::nullopt, 0, "binary data"};
+    if (!isValidUtf8(start, complete))
+        return codePageReading(start, complete);
+    // Double-byte text is valid UTF-8 by chance only in a few characters;
+    // then each reading is judged, and one that reads as text as well as the
+    // other is no answer.
+    const auto leads = std::ranges::count_if(start, [](char b) { return static_cast<unsigned char>(b) >= 0xC0; });
+    if (leads >= kCertainUtf8Characters)
+        return {TextEncoding::Utf8, 0, "valid UTF-8"};
+    if (!readsAsText(start))
+        return codePageReading(start, complete);
+    if (codePageReading(start, complete).encoding)
+        return {std::nullopt, 0, "reads as UTF-8 and as a code page"};
+    return {TextEncoding::Utf8, 0, "valid UTF-8"};
 }
 
 } // namespace conversion

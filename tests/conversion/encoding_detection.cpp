@@ -61,6 +61,22 @@ void EncodingDetectionTest::findsTheEncoding_data()
                                                   << 0 << "common Chinese characters";
     QTest::newRow("two GBK characters") << fromStd(gbk(QStringLiteral("中文"))) << true << refused << 0
                                         << "too little text";
+    // GBK bytes that are valid UTF-8 as well ("Ŀ¼", "Ŀ¼¡ºôĮŨƢ"): runs of symbols
+    // and letters of several scripts do not read as text.
+    QTest::newRow("GBK valid as UTF-8, two characters") << fromStd(gbk(QStringLiteral("目录"))) << true << refused
+                                                        << 0 << "too little text";
+    QTest::newRow("GBK valid as UTF-8, eight characters")
+        << fromStd(gbk(QStringLiteral("目录隆潞么漠浓脾"))) << true << std::optional(TextEncoding::Gbk) << 0
+        << "common Chinese characters";
+    QTest::newRow("UTF-8 lone letters and symbols") << QStringLiteral("café, 5 μm, naïve").toUtf8() << true
+                                                    << std::optional(TextEncoding::Utf8) << 0 << "valid UTF-8";
+    QTest::newRow("UTF-8 words of one script") << QStringLiteral("Привет, Ärger").toUtf8() << true
+                                               << std::optional(TextEncoding::Utf8) << 0 << "valid UTF-8";
+    // а to з are D0 B0 to D0 B7, all common characters in GBK.
+    QTest::newRow("UTF-8 that reads as GBK too") << QStringLiteral("абвгдежз").toUtf8() << true << refused << 0
+                                                 << "reads as UTF-8 and as a code page";
+    QTest::newRow("UTF-8 too long to be GBK by chance") << QStringLiteral("абвгдежз абвгдежз").toUtf8() << true
+                                                        << std::optional(TextEncoding::Utf8) << 0 << "valid UTF-8";
 }
 
 void EncodingDetectionTest::findsTheEncoding()
