@@ -64,7 +64,8 @@ FileEncodings fileEncodings(const ConversionOptions& options, InputChunks& input
     } else if (options.direction == Direction::SimplifiedToBig5) {
         encodings.to = TextEncoding::Big5;
         encodings.writesByteOrderMark = false;
-    } else if (encodings.from == TextEncoding::Big5 && convertsToSimplified(options.direction)) {
+    } else if ((encodings.from == TextEncoding::Big5 || encodings.from == TextEncoding::Big5Hkscs)
+               && convertsToSimplified(options.direction)) {
         encodings.to = TextEncoding::Gbk;
     }
     return encodings;

@@ -2,6 +2,7 @@
 
 #include "Utf8Plausibility.h"
 
+#include "nls/Big5Hkscs.h"
 #include "nls/CodePage.h"
 #include "nls/Utf8.h"
 
@@ -149,8 +150,29 @@ constexpr double kMinLead = 0.1;
 // Double-byte text with this many characters outside ASCII is never valid UTF-8.
 constexpr std::ptrdiff_t kCertainUtf8Characters = 16;
 
+// Whether BIG5 text holds a pair in the ranges HKSCS adds to BIG5 (leads
+// 0x87 to 0xA0, C6 A1 to C8 FE, F9 D6 to FE FE) that HKSCS reads as a
+// character of its own rather than one for private use.
+bool holdsHkscs(std::string_view text)
+{
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t i = 0; i + 1 < text.size(); i += in[i] < 0x81 || in[i] == 0xFF ? 1 : 2) {
+        const unsigned pair = in[i] << 8 | in[i + 1];
+        const bool added = (in[i] >= 0x87 && in[i] <= 0xA0) || (pair >= 0xC6A1 && pair <= 0xC8FE) || pair >= 0xF9D6;
+        if (!added)
+            continue;
+        std::u32string character;
+        nls::big5hkscs::decode(text.substr(i, 2), character);
+        const char32_t c = character[0];
+        if (character.size() == 1 && c != 0xFFFD && !(c >= 0xE000 && c <= 0xF8FF))
+            return true;
+    }
+    return false;
+}
+
 // GBK or BIG5, whichever reads as common Chinese characters, when it does so
-// clearly; GBK with GB18030's four-byte sequences is GB18030.
+// clearly; GBK with GB18030's four-byte sequences is GB18030, BIG5 with
+// HKSCS's characters BIG5-HKSCS.
 DetectedEncoding codePageReading(std::string_view start, bool complete)
 {
     const Score gbk = scoreIn(CodePage::Gbk, start, complete);
@@ -162,9 +184,9 @@ DetectedEncoding codePageReading(std::string_view start, bool complete)
     const Score& loser = gbkWins ? big5 : gbk;
     if (winner.share() < kMinShare || winner.share() - loser.share() < kMinLead)
         return {std::nullopt, 0, "no known encoding"};
-    const TextEncoding found = !gbkWins       ? TextEncoding::Big5
-        : gbk.fourByte > 0                     ? TextEncoding::Gb18030
-                                               : TextEncoding::Gbk;
+    const TextEncoding found = !gbkWins ? (holdsHkscs(start) ? TextEncoding::Big5Hkscs : TextEncoding::Big5)
+        : gbk.fourByte > 0              ? TextEncoding::Gb18030
+                                        : TextEncoding::Gbk;
     return {found, 0, "common Chinese characters"};
 }
 

@@ -2,6 +2,7 @@
 
 #include "CharacterTable.h"
 
+#include "nls/Big5Hkscs.h"
 #include "nls/CodePage.h"
 #include "nls/Gb18030.h"
 #include "nls/Utf8.h"
@@ -49,6 +50,8 @@ std::size_t characterLength(TextEncoding encoding, std::string_view bytes)
         if (bytes.size() < 2 || (bytes.size() < 4 && bytes[1] >= '0' && bytes[1] <= '9'))
             return 0;
         return nls::gb18030::sequenceLength(bytes);
+    case TextEncoding::Big5Hkscs:
+        return bytes.size() < 2 ? 0 : nls::big5hkscs::sequenceLength(bytes);
     default: {
         if (bytes.size() < 2)
             return 0;

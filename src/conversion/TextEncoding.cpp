@@ -2,6 +2,7 @@
 
 #include "CodePageText.h"
 
+#include "nls/Big5Hkscs.h"
 #include "nls/CodePage.h"
 #include "nls/Gb18030.h"
 #include "nls/Utf8.h"
@@ -91,6 +92,15 @@ std::size_t firstInvalidGb18030(std::string_view bytes)
     return std::string::npos;
 }
 
+std::size_t firstInvalidHkscs(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); i += nls::big5hkscs::sequenceLength(bytes.substr(i))) {
+        if (nls::big5hkscs::isInvalidAt(bytes.substr(i)))
+            return i;
+    }
+    return std::string::npos;
+}
+
 void appendUnit(std::string& out, char32_t unit, bool bigEndian)
 {
     const char high = static_cast<char>(unit >> 8);
@@ -127,6 +137,7 @@ std::optional<TextEncoding> textEncodingNamed(std::string_view name)
     constexpr Name kNames[] = {
         {"utf-8", TextEncoding::Utf8},       {"utf8", TextEncoding::Utf8},        {"gbk", TextEncoding::Gbk},
         {"cp936", TextEncoding::Gbk},        {"big5", TextEncoding::Big5},        {"cp950", TextEncoding::Big5},
+        {"big5-hkscs", TextEncoding::Big5Hkscs}, {"big5hkscs", TextEncoding::Big5Hkscs},
         {"gb18030", TextEncoding::Gb18030},  {"utf-16le", TextEncoding::Utf16Le}, {"utf-16be", TextEncoding::Utf16Be},
     };
     for (const Name& known : kNames) {
@@ -145,6 +156,8 @@ const char* nameOf(TextEncoding encoding)
         return "GBK";
     case TextEncoding::Big5:
         return "BIG5";
+    case TextEncoding::Big5Hkscs:
+        return "BIG5-HKSCS";
     case TextEncoding::Gb18030:
         return "GB18030";
     case TextEncoding::Utf16Le:
@@ -184,6 +197,8 @@ std::size_t decodeText(TextEncoding encoding, std::string_view bytes, std::u32st
         return decodeUtf16(bytes, encoding == TextEncoding::Utf16Be, out);
     case TextEncoding::Gb18030:
         return nls::gb18030::decode(bytes, out);
+    case TextEncoding::Big5Hkscs:
+        return nls::big5hkscs::decode(bytes, out);
     case TextEncoding::Gbk:
     case TextEncoding::Big5:
         break;
@@ -201,6 +216,8 @@ std::size_t firstInvalid(TextEncoding encoding, std::string_view bytes)
         return firstInvalidUtf16(bytes, encoding == TextEncoding::Utf16Be);
     case TextEncoding::Gb18030:
         return firstInvalidGb18030(bytes);
+    case TextEncoding::Big5Hkscs:
+        return firstInvalidHkscs(bytes);
     case TextEncoding::Gbk:
     case TextEncoding::Big5:
         break;
@@ -220,6 +237,9 @@ void encodeText(TextEncoding encoding, std::u32string_view text, std::string& ou
         return;
     case TextEncoding::Gb18030:
         nls::gb18030::encode(text, out);
+        return;
+    case TextEncoding::Big5Hkscs:
+        nls::big5hkscs::encode(text, out);
         return;
     case TextEncoding::Gbk:
         encodeGbk(text, out);

@@ -8,10 +8,10 @@
 // The encodings text files come in and go out in.
 namespace conversion {
 
-enum class TextEncoding { Utf8, Gbk, Big5, Gb18030, Utf16Le, Utf16Be };
+enum class TextEncoding { Utf8, Gbk, Big5, Big5Hkscs, Gb18030, Utf16Le, Utf16Be };
 
-// "utf-8", "gbk", "big5", "gb18030", "utf-16le" or "utf-16be" (also "utf8",
-// "cp936", "cp950"), any case.
+// "utf-8", "gbk", "big5", "big5-hkscs", "gb18030", "utf-16le" or "utf-16be"
+// (also "utf8", "cp936", "cp950", "big5hkscs"), any case.
 std::optional<TextEncoding> textEncodingNamed(std::string_view name);
 const char* nameOf(TextEncoding encoding);
 

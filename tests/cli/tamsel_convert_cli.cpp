@@ -328,7 +328,7 @@ void TamselConvertCli::reportsErrors_data()
                                        << "tamsel-convert: invalid direction 'x2y' (s2t, t2s, b2s or s2b)\n" + usage
                                        << QByteArray();
     QTest::newRow("unknown encoding") << QStringList{"--to=latin1"} << 2
-                                      << "tamsel-convert: invalid encoding 'latin1' (utf-8, gbk, big5, gb18030, utf-16, "
+                                      << "tamsel-convert: invalid encoding 'latin1' (utf-8, gbk, big5, big5-hkscs, gb18030, utf-16, "
                                          "utf-16le or utf-16be)\n" + usage
                                       << QByteArray();
     QTest::newRow("in place and output") << QStringList{"-i", "-o", "x.txt", "good.txt"} << 2

@@ -3,6 +3,7 @@
 // encoding was found from, a file named by -o replaced only when complete,
 // phrases kept in lines of any length.
 #include "CliRun.h"
+#include "nls/Big5Hkscs.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -31,6 +32,15 @@ QByteArray repeated(const QByteArray& line, qsizetype bytes)
     while (text.size() < bytes)
         text += line;
     return text;
+}
+
+// The text in BIG5-HKSCS, as the code page's own tables write it.
+QByteArray hkscsBytes(const char* utf8)
+{
+    const QList<uint> characters = QString::fromUtf8(utf8).toUcs4();
+    std::string bytes;
+    nls::big5hkscs::encode(std::u32string(characters.begin(), characters.end()), bytes);
+    return QByteArray::fromStdString(bytes);
 }
 
 } // namespace
@@ -100,6 +110,15 @@ void TamselConvertSafety::keepsEveryCharacter_data()
     QTest::newRow("6 MB line of a phrase")
         << Route::FileToOutput << QStringList{} << line << QByteArray(line).replace(u8("头发"), u8("頭髮")) << 0
         << QString();
+
+    // 佢哋嘅咗啲 are in HKSCS, not in BIG5; GBK keeps them in GB18030's four bytes.
+    const char* const hongKong = "我們的頭髮很長，發展很快。佢哋嘅頭髮咗啲。\n";
+    const QByteArray hkscs = hkscsBytes(hongKong);
+    QTest::newRow("HKSCS found, kept in place") << Route::InPlace << QStringList{} << hkscs << hkscs << 0 << QString();
+    QTest::newRow("HKSCS to GBK") << Route::Pipe << QStringList{"-d", "t2s"} << hkscs
+                                  << gb18030("我们的头发很长，发展很快。佢哋嘅头发咗啲。\n") << 0 << QString();
+    QTest::newRow("UTF-8 to HKSCS") << Route::Pipe << QStringList{"-t", "big5-hkscs"} << u8(hongKong) << hkscs << 0
+                                    << QString();
 
     QTest::newRow("s2b writes BIG5") << Route::Pipe << QStringList{"-d", "s2b"} << gbk(kSimplified)
                                      << big5(kTraditional) << 0 << QString();

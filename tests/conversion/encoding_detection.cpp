@@ -2,6 +2,7 @@
 // cut off at the end of what was read, binary data, and GBK against BIG5.
 #include "ChineseText.h"
 #include "EncodingDetection.h"
+#include "nls/Big5Hkscs.h"
 #include "nls/Gb18030.h"
 
 #include <QtTest>
@@ -55,6 +56,10 @@ void EncodingDetectionTest::findsTheEncoding_data()
                          << "common Chinese characters";
     QTest::newRow("BIG5") << fromStd(big5(traditional)) << true << std::optional(TextEncoding::Big5) << 0
                           << "common Chinese characters";
+    std::string hkscs;
+    nls::big5hkscs::encode(utf32(traditional + QStringLiteral("佢哋嘅頭髮咗啲。")), hkscs);
+    QTest::newRow("BIG5 with HKSCS characters") << fromStd(hkscs) << true << std::optional(TextEncoding::Big5Hkscs)
+                                                << 0 << "common Chinese characters";
     std::string fourBytes;
     nls::gb18030::encode(utf32(simplified + QStringLiteral("😀")), fourBytes);
     QTest::newRow("GBK with four-byte sequences") << fromStd(fourBytes) << true << std::optional(TextEncoding::Gb18030)

@@ -61,6 +61,7 @@ bool icuFinds(UCharsetDetector* detector, const std::string& bytes, TextEncoding
     case TextEncoding::Gb18030:
         return name == "GB18030";
     case TextEncoding::Big5:
+    case TextEncoding::Big5Hkscs:
         return name == "Big5";
     case TextEncoding::Utf8:
         return name == "UTF-8";
