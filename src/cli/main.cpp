@@ -42,6 +42,9 @@ void reportEncoding(const ConversionOptions& options, const std::string& name, c
 {
     if (options.verbose && !encodings.found.empty())
         report(name + ": found " + conversion::nameOf(encodings.from) + " (" + encodings.found + ")");
+    if (options.verbose && encodings.from == conversion::TextEncoding::Gbk)
+        report(name + ": GBK read with GB18030's four-byte sequences, and byte 0x80 as the euro sign, as code page "
+                      "936 has it");
 }
 
 // Invalid sequences read as U+FFFD are always told; none only when verbose.

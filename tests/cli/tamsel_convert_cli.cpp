@@ -625,10 +625,14 @@ void TamselConvertCli::keepsManyChunksInOrder_data()
         const QString name = names[qsizetype(e)];
         // The first number and its space come before the first invalid byte.
         const QString first = utf8 ? "; the first at byte offset 2" : "";
+        const QString gbkNote = e == 1 ? "GBK read with GB18030's four-byte sequences, and byte 0x80 as the euro "
+                                         "sign, as code page 936 has it\ntamsel-convert: long.txt: "
+                                       : "";
         QTest::newRow(qPrintable(name)) << QStringList{"-v", "-f", name, "-t", name} << input << expected
-                                        << QStringLiteral("%1 invalid %2 byte sequences, read as U+FFFD%3")
-                                               .arg(utf8 ? lines : 0)
-                                               .arg(name, first);
+                                        << gbkNote
+                                               + QStringLiteral("%1 invalid %2 byte sequences, read as U+FFFD%3")
+                                                     .arg(utf8 ? lines : 0)
+                                                     .arg(name, first);
     }
 }
 
