@@ -62,20 +62,6 @@ std::size_t characterLength(TextEncoding encoding, std::string_view bytes)
     }
 }
 
-// True when a phrase of some direction may join the two characters, or a
-// stretch of the fast paths hold them together.
-bool mayBeJoined(char32_t before, char32_t after)
-{
-    for (const Direction direction : {Direction::SimplifiedToTraditional, Direction::TraditionalToSimplified,
-                                      Direction::Big5ToSimplified, Direction::SimplifiedToBig5}) {
-        const detail::CharacterTable& table = detail::characterTable(direction);
-        if (detail::joinable(table, before) && detail::joinable(table, after)
-            && detail::mayJoin(table.script, table.entries[before].character, table.entries[after].character))
-            return true;
-    }
-    return false;
-}
-
 char32_t characterOf(TextEncoding encoding, std::string_view bytes)
 {
     std::u32string character;
@@ -123,6 +109,18 @@ std::size_t utf16CutPoint(std::string_view bytes, bool bigEndian)
 }
 
 } // namespace
+
+bool mayBeJoined(char32_t before, char32_t after)
+{
+    for (const Direction direction : {Direction::SimplifiedToTraditional, Direction::TraditionalToSimplified,
+                                      Direction::Big5ToSimplified, Direction::SimplifiedToBig5}) {
+        const detail::CharacterTable& table = detail::characterTable(direction);
+        if (detail::joinable(table, before) && detail::joinable(table, after)
+            && detail::mayJoin(table.script, table.entries[before].character, table.entries[after].character))
+            return true;
+    }
+    return false;
+}
 
 std::size_t cutPoint(TextEncoding encoding, std::string_view bytes)
 {

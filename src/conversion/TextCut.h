@@ -16,4 +16,9 @@ namespace conversion {
 // its last whole character. 0 when there is no such place.
 std::size_t cutPoint(TextEncoding encoding, std::string_view bytes);
 
+// True when a phrase of some direction may join the two characters, or a
+// stretch of the fast paths hold them together: text cut between two that
+// are not converts in its two pieces as it does whole.
+bool mayBeJoined(char32_t before, char32_t after);
+
 } // namespace conversion
