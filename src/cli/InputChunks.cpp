@@ -25,7 +25,9 @@ std::string_view InputChunks::start()
 {
     while (!atEnd_ && filled_ < buffer_.size() && filled_ < firstNonAscii() + kDetectionBytes)
         fill();
-    return std::string_view(buffer_).substr(0, filled_);
+    // A file gives more than that in one read, which the encoding is not found from.
+    detected_ = std::min(filled_, firstNonAscii() + kDetectionBytes);
+    return std::string_view(buffer_).substr(0, detected_);
 }
 
 std::size_t InputChunks::firstNonAscii()

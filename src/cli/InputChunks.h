@@ -29,7 +29,7 @@ public:
     // Less when the ASCII before that byte fills a chunk: see takeAsciiLead.
     // Throws InputError.
     std::string_view start();
-    bool isAllRead() const { return atEnd_; }
+    bool isAllRead() const { return atEnd_ && detected_ == filled_; }
 
     // After start: when the ASCII the input starts with leaves no room for
     // kDetectionBytes after it, replaces lead with that ASCII, up to its last
@@ -61,4 +61,5 @@ private:
     bool atEnd_ = false;
     std::size_t offset_ = 0;
     std::size_t asciiChecked_ = 0; // the start of the buffer known to be ASCII
+    std::size_t detected_ = 0;     // the length start gave
 };
