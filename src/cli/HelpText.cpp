@@ -35,13 +35,13 @@ GBK or BIG5 by the characters the text reads as (GB18030 when GBK text holds
 its four-byte sequences, BIG5-HKSCS when BIG5 text holds characters HKSCS
 adds). An input whose encoding cannot be told (binary data, too little text,
 a few bytes that read as UTF-8 and as GBK or BIG5 alike) is refused and left
-alone: give its encoding with -f. Bytes further on that are invalid in the
-encoding found stop the conversion: the message gives their byte offset, a
-file converted in place or named by -o stays exactly as it was, and the exit
-status is 1. On a terminal or a slow pipe, auto waits for those 64 KB or the
-end of the input; give -f to convert line by line. With -f, invalid bytes
-are read as U+FFFD (written as '?' in GBK and BIG5), and a message says how
-many there were and where the first was.
+alone: give its encoding with -f. Any bytes invalid in the encoding found,
+further on or among the first, stop the conversion: the message gives their
+byte offset, a file converted in place or named by -o stays exactly as it
+was, and the exit status is 1. On a terminal or a slow pipe, auto waits for
+those 64 KB or the end of the input; give -f to convert line by line. With
+-f, invalid bytes are read as U+FFFD (written as '?' in GBK and BIG5), and a
+message says how many there were and where the first was.
 
 GBK is read and written as the part of GB18030 it is: four-byte sequences
 are read wherever they stand, and written for the characters GBK lacks, so

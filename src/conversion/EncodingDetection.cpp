@@ -72,6 +72,7 @@ private:
 
 struct Score {
     std::size_t common = 0;
+    std::size_t onlyHere = 0; // common pairs the other code page does not read as common
     std::size_t fourByte = 0; // GB18030's four-byte sequences, read as GBK
     std::size_t sequences = 0; // double-byte sequences and invalid bytes
     double share() const { return sequences == 0 ? 0 : static_cast<double>(common) / static_cast<double>(sequences); }
@@ -90,6 +91,7 @@ Score scoreIn(CodePage page, std::string_view text, bool complete)
     static const PairReadings gbk(CodePage::Gbk);
     static const PairReadings big5(CodePage::Big5);
     const PairReadings& readings = page == CodePage::Gbk ? gbk : big5;
+    const PairReadings& other = page == CodePage::Gbk ? big5 : gbk;
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     Score score;
     for (std::size_t i = 0; i < text.size();) {
@@ -110,6 +112,7 @@ Score scoreIn(CodePage page, std::string_view text, bool complete)
         }
         const Reading reading = in[i] == 0x80 || in[i] == 0xFF ? Reading::Invalid : readings.of(in[i], in[i + 1]);
         score.common += reading == Reading::Common;
+        score.onlyHere += reading == Reading::Common && other.of(in[i], in[i + 1]) != Reading::Common;
         i += reading == Reading::Invalid ? 1 : 2;
     }
     return score;
@@ -147,6 +150,11 @@ constexpr std::size_t kMinSequences = 6;
 // often than the other.
 constexpr double kMinShare = 0.6;
 constexpr double kMinLead = 0.1;
+// Where both read as common characters about as often (box drawing, which
+// BIG5 reads as frequent Han characters), the pairs only one of them reads
+// so decide: at least this many, and this many times the other's.
+constexpr std::size_t kMinOnlyHere = 4;
+constexpr std::size_t kOnlyHereRatio = 4;
 // Double-byte text with this many characters outside ASCII is never valid UTF-8.
 constexpr std::ptrdiff_t kCertainUtf8Characters = 16;
 
@@ -179,10 +187,13 @@ DetectedEncoding codePageReading(std::string_view start, bool complete)
     const Score big5 = scoreIn(CodePage::Big5, start, complete);
     if (std::max(gbk.sequences, big5.sequences) < kMinSequences)
         return {std::nullopt, 0, "too little text"};
-    const bool gbkWins = gbk.share() >= big5.share();
+    const bool gbkWins = gbk.share() - big5.share() >= kMinLead
+        || (big5.share() - gbk.share() < kMinLead && gbk.onlyHere >= big5.onlyHere);
     const Score& winner = gbkWins ? gbk : big5;
     const Score& loser = gbkWins ? big5 : gbk;
-    if (winner.share() < kMinShare || winner.share() - loser.share() < kMinLead)
+    const bool leads = winner.share() - loser.share() >= kMinLead
+        || (winner.onlyHere >= kMinOnlyHere && winner.onlyHere >= kOnlyHereRatio * loser.onlyHere);
+    if (winner.share() < kMinShare || !leads)
         return {std::nullopt, 0, "no known encoding"};
     const TextEncoding found = !gbkWins ? (holdsHkscs(start) ? TextEncoding::Big5Hkscs : TextEncoding::Big5)
         : gbk.fourByte > 0              ? TextEncoding::Gb18030

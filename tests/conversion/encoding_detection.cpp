@@ -64,6 +64,11 @@ void EncodingDetectionTest::findsTheEncoding_data()
     nls::gb18030::encode(utf32(simplified + QStringLiteral("😀")), fourBytes);
     QTest::newRow("GBK with four-byte sequences") << fromStd(fourBytes) << true << std::optional(TextEncoding::Gb18030)
                                                   << 0 << "common Chinese characters";
+    // BIG5 reads GBK's box drawing as frequent Han characters; the words
+    // between them read as common characters in GBK only.
+    const QString table = QStringLiteral("┌────┬──────┐\n│名称│说明文字│\n├────┼──────┤\n│文件│打开文件│\n└────┴──────┘\n");
+    QTest::newRow("GBK box drawing") << fromStd(gbk(table)) << true << std::optional(TextEncoding::Gbk) << 0
+                                     << "common Chinese characters";
     QTest::newRow("two GBK characters") << fromStd(gbk(QStringLiteral("中文"))) << true << refused << 0
                                         << "too little text";
     // GBK bytes that are valid UTF-8 as well ("Ŀ¼", "Ŀ¼¡ºôĮŨƢ"): runs of symbols
