@@ -5,6 +5,8 @@
 #include "nls/Gb18030.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace conversion {
 
@@ -18,6 +20,13 @@ const CodePageTables& tablesOf(TextEncoding encoding)
 }
 
 bool isDigit(unsigned char b) { return b >= '0' && b <= '9'; }
+
+bool areEightAsciiBytes(const unsigned char* bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return (word & 0x8080808080808080u) == 0;
+}
 
 // A lead byte and a digit start a four-byte sequence in GB18030, and no pair
 // in code page 936, whose trail bytes start at 0x40.
@@ -80,7 +89,7 @@ CodePageScan scanCodePage(TextEncoding encoding, std::string_view bytes)
     CodePageScan scan;
     for (std::size_t i = 0; i < size;) {
         if (in[i] < 0x80) {
-            ++i;
+            i = i + 8 <= size && areEightAsciiBytes(in + i) ? i + 8 : i + 1;
             continue;
         }
         const Sequence s = sequenceAt(tables, gbk, in, i, size);
