@@ -32,10 +32,13 @@ std::size_t characterLength(TextEncoding encoding, std::string_view bytes)
 {
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     if (unitSize(encoding) == 2) {
+        // A high surrogate makes a character with a low one after it, else is one alone.
+        const std::size_t high = encoding == TextEncoding::Utf16Be ? 0 : 1;
         if (bytes.size() < 2)
             return 0;
-        const bool highSurrogate = (in[encoding == TextEncoding::Utf16Be ? 0 : 1] & 0xFC) == 0xD8;
-        return !highSurrogate ? 2 : bytes.size() < 4 ? 0 : 4;
+        if ((in[high] & 0xFC) != 0xD8)
+            return 2;
+        return bytes.size() < 4 ? 0 : (in[2 + high] & 0xFC) == 0xDC ? 4 : 2;
     }
     if (in[0] < 0x80)
         return 1;

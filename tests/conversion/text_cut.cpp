@@ -42,6 +42,8 @@ private slots:
         QTest::newRow("UTF-16LE line end") << TextEncoding::Utf16Le << "0A 00 2D 4E 2D" << 2;
         QTest::newRow("UTF-16LE not inside a pair") << TextEncoding::Utf16Le << "2D 4E 3D D8 00 DE 3D D8" << 2;
         QTest::newRow("UTF-16BE line end") << TextEncoding::Utf16Be << "00 0A 4E 2D" << 2;
+        QTest::newRow("UTF-16BE lone high surrogate, then a pair")
+            << TextEncoding::Utf16Be << "DA FD DA AD DC A0" << 2;
         QTest::newRow("UTF-16BE odd byte") << TextEncoding::Utf16Be << "4E 2D 4E" << 2;
     }
 
