@@ -1,5 +1,7 @@
 #include "CodePageText.h"
 
+#include "PlainGbk.h"
+
 #include "nls/CodePage.h"
 #include "nls/CodePageTables.h"
 #include "nls/Gb18030.h"
@@ -78,6 +80,40 @@ bool needsFourBytes(char32_t c)
         && !nls::holds(nls::CodePage::Gbk, c);
 }
 
+// The byte pairs that decode to a character of the code page, a bit each.
+class HeldPairs {
+public:
+    explicit HeldPairs(TextEncoding encoding)
+    {
+        const CodePageTables& tables = tablesOf(encoding);
+        for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+            for (unsigned trail = 0; trail <= 0xFF; ++trail) {
+                const char16_t c = tables.pairChars[nls::detail::pairIndex(static_cast<unsigned char>(lead),
+                                                                           static_cast<unsigned char>(trail))];
+                if (c != nls::detail::kLeadAlone && c != 0xFFFD)
+                    bits_[index(lead, trail) >> 6] |= std::uint64_t{1} << (index(lead, trail) & 63);
+            }
+        }
+    }
+
+    bool holds(unsigned char lead, unsigned char trail) const
+    {
+        return (bits_[index(lead, trail) >> 6] >> (index(lead, trail) & 63)) & 1;
+    }
+
+private:
+    static unsigned index(unsigned lead, unsigned trail) { return (lead - 0x80) << 8 | trail; }
+
+    std::uint64_t bits_[0x80 * 0x100 / 64] = {};
+};
+
+const HeldPairs& heldPairs(TextEncoding encoding)
+{
+    static const HeldPairs gbk(TextEncoding::Gbk);
+    static const HeldPairs big5(TextEncoding::Big5);
+    return encoding == TextEncoding::Big5 ? big5 : gbk;
+}
+
 } // namespace
 
 CodePageScan scanCodePage(TextEncoding encoding, std::string_view bytes)
@@ -87,9 +123,18 @@ CodePageScan scanCodePage(TextEncoding encoding, std::string_view bytes)
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
     CodePageScan scan;
+    if (gbk && isPlainGbk(bytes))
+        return scan;
+    // Most text is ASCII and pairs the code page holds, which this loop
+    // passes by; all else goes to the walk that decoding does.
     for (std::size_t i = 0; i < size;) {
-        if (in[i] < 0x80) {
+        const unsigned char b = in[i];
+        if (b < 0x80) {
             i = i + 8 <= size && areEightAsciiBytes(in + i) ? i + 8 : i + 1;
+            continue;
+        }
+        if (i + 1 < size && b != 0x80 && b != 0xFF && heldPairs(encoding).holds(b, in[i + 1])) {
+            i += 2;
             continue;
         }
         const Sequence s = sequenceAt(tables, gbk, in, i, size);

@@ -218,7 +218,7 @@ DetectedEncoding detectEncoding(std::string_view start, bool complete)
     // then each reading is judged, and one that reads as text as well as the
     // other is no answer.
     const auto leads = std::ranges::count_if(start, [](char b) { return static_cast<unsigned char>(b) >= 0xC0; });
-    if (leads >= kCertainUtf8Characters)
+    if (leads == 0 || leads >= kCertainUtf8Characters)
         return {TextEncoding::Utf8, 0, "valid UTF-8"};
     if (!readsAsText(start))
         return codePageReading(start, complete);
