@@ -1,5 +1,6 @@
 // libFuzzer target for the text encodings, their detection and the Unicode
-// route. Any bytes decode in every encoding; what UTF-8, UTF-16 and GB18030
+// route. Any bytes decode in every encoding; bytes found plain GBK read as
+// code page 936 alone, with no invalid byte; what UTF-8, UTF-16 and GB18030
 // decode to comes back from their encoders unchanged; a cut point
 // lies between characters, so decoding the two pieces gives the whole, and
 // where no phrase joins the characters on either side, the two pieces
@@ -7,11 +8,13 @@
 // gives what its plain reference gives, on characters and on UTF-8 bytes
 // alike.
 #include "EncodingDetection.h"
+#include "PlainGbk.h"
 #include "ScriptRuns.h"
 #include "TextCut.h"
 #include "TextEncoding.h"
 #include "UnicodeConversion.h"
 #include "Utf8Conversion.h"
+#include "nls/CodePage.h"
 #include "nls/Utf8.h"
 
 #include <cstdint>
@@ -49,6 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const conversion::DetectedEncoding found = conversion::detectEncoding(input, true);
     check(found.byteOrderMark <= size);
+    // Plain GBK reads as code page 936 alone, without an invalid byte.
+    if (conversion::isPlainGbk(input)) {
+        std::u32string codePage;
+        nls::decode(nls::CodePage::Gbk, input, codePage);
+        check(decoded(TextEncoding::Gbk, input) == codePage);
+        check(codePage.find(U'\uFFFD') == std::u32string::npos);
+    }
 
     for (const TextEncoding encoding :
          {TextEncoding::Utf8, TextEncoding::Gbk, TextEncoding::Big5, TextEncoding::Big5Hkscs, TextEncoding::Gb18030,
