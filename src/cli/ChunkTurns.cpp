@@ -28,18 +28,20 @@ bool ChunkTurns::read(std::string& chunk, std::size_t& number, std::size_t& offs
 }
 
 void ChunkTurns::write(std::size_t number, std::string_view converted, std::size_t inputBytes,
-                       const InvalidBytes& invalid)
+                       const Losses& losses)
 {
     std::unique_lock lock(outputMutex_);
     turn_.wait(lock, [&] { return failed_ || written_ == number; });
     if (failed_)
         return;
+    const InvalidBytes& invalid = losses.invalid;
     if (stopAtInvalid_ && invalid.count > 0)
         throw InvalidInput{invalid.first};
     output_.write(converted);
     progress_.advance(inputBytes);
-    invalid_.first = invalid_.count == 0 ? invalid.first : invalid_.first;
-    invalid_.count += invalid.count;
+    losses_.invalid.first = losses_.invalid.count == 0 ? invalid.first : losses_.invalid.first;
+    losses_.invalid.count += invalid.count;
+    losses_.lacking += losses.lacking;
     ++written_;
     turn_.notify_all();
 }

@@ -14,6 +14,14 @@ struct InvalidBytes {
     std::size_t first = std::string::npos; // the input's byte offset where the first starts
 };
 
+// What an input lost on the way: its invalid byte sequences, and the
+// characters written as '?' since the output encoding, or BIG5 that b2s and
+// s2b pass through, lacks them.
+struct Losses {
+    InvalidBytes invalid;
+    std::size_t lacking = 0;
+};
+
 // Thrown where invalid bytes stop the conversion: at the input's byte offset.
 struct InvalidInput {
     std::size_t offset;
@@ -37,14 +45,14 @@ public:
     bool read(std::string& chunk, std::size_t& number, std::size_t& offset);
 
     // Writes the converted chunk once every chunk before it is written, and
-    // counts its input bytes and invalid sequences. Throws OutputError, and
-    // InvalidInput as the constructor says.
-    void write(std::size_t number, std::string_view converted, std::size_t inputBytes, const InvalidBytes& invalid);
+    // counts its input bytes and losses. Throws OutputError, and InvalidInput
+    // as the constructor says.
+    void write(std::size_t number, std::string_view converted, std::size_t inputBytes, const Losses& losses);
 
     // Stops the others at their next turn.
     void fail();
 
-    const InvalidBytes& invalid() const { return invalid_; }
+    const Losses& losses() const { return losses_; }
 
 private:
     InputChunks& input_;
@@ -56,6 +64,6 @@ private:
     std::mutex outputMutex_;
     std::condition_variable turn_;
     std::size_t written_ = 0;
-    InvalidBytes invalid_;
+    Losses losses_;
     bool failed_ = false;
 };

@@ -60,7 +60,8 @@ rare characters, HKSCS's) passes through unchanged. b2s takes the text
 through BIG5 on the way in and s2b on the way out, so there a character
 BIG5 lacks becomes a close substitute or '?', whatever the output encoding.
 Writing BIG5 or BIG5-HKSCS, a character the encoding lacks becomes a close
-substitute or '?'; UTF-8, UTF-16, GB18030 and GBK hold every character.
+substitute or '?'; UTF-8, UTF-16, GB18030 and GBK hold every character. A
+message says how many characters became '?' so.
 
 Input is converted a piece at a time, cut at line ends, in a longer line
 after ASCII or between two characters that no phrase joins, so files of any

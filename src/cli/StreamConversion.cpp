@@ -52,35 +52,72 @@ InvalidBytes invalidIn(conversion::TextEncoding encoding, std::string_view bytes
     return {count, count == 0 ? std::string::npos : conversion::firstInvalid(encoding, bytes)};
 }
 
+// True where a character may be written as '?' for lack of it: the
+// directions through BIG5, and output in a code page that lacks many.
+bool mayLack(conversion::Direction direction, conversion::TextEncoding to)
+{
+    using conversion::Direction;
+    using conversion::TextEncoding;
+    return direction == Direction::Big5ToSimplified || direction == Direction::SimplifiedToBig5
+        || to == TextEncoding::Big5 || to == TextEncoding::Big5Hkscs;
+}
+
+template <typename Text>
+std::size_t questionMarks(const Text& text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '?'));
+}
+
+// The characters of a converted chunk written as '?' for lack of them: its
+// question marks that neither stood in the input nor for invalid input
+// bytes, which code pages write as '?' too.
+std::size_t lackingIn(std::size_t written, std::size_t read, std::size_t invalidAsMarks)
+{
+    return written > read + invalidAsMarks ? written - read - invalidAsMarks : 0;
+}
+
 // The converted chunk, valid until the next, and its invalid sequences.
 // Code-page bytes convert as bytes where the direction can, unless they hold
 // GB18030's four-byte sequences, which only the characters keep.
-std::string_view convertChunk(const FileEncodings& encodings, Converter& c, InvalidBytes& invalid)
+std::string_view convertChunk(const FileEncodings& encodings, Converter& c, Losses& losses)
 {
     using conversion::TextEncoding;
+    InvalidBytes& invalid = losses.invalid;
+    const bool countLacking = mayLack(c.direction, encodings.to);
+    const bool toCodePage = encodings.to == TextEncoding::Gbk || encodings.to == TextEncoding::Big5
+        || encodings.to == TextEncoding::Big5Hkscs;
     const conversion::CodePageScan scan = c.onBytes != nullptr ? conversion::scanCodePage(encodings.from, c.bytes)
                                                                : conversion::CodePageScan{};
     if (c.onBytes != nullptr && !scan.fourByte) {
         invalid = {scan.invalid, scan.firstInvalid};
+        const std::size_t read = countLacking ? questionMarks(c.bytes) : 0;
         // The conversion takes the chunk's memory; the next chunk gets the last result's.
         std::string converted = c.onBytes(std::move(c.bytes));
         c.bytes = std::move(c.result);
         c.result = std::move(converted);
+        losses.lacking = countLacking ? lackingIn(questionMarks(c.result), read, invalid.count) : 0;
         return c.result;
     }
     if (encodings.from == TextEncoding::Utf8 && encodings.to == TextEncoding::Utf8) {
         std::size_t count = 0;
         const std::string_view converted = c.utf8.convert(c.bytes, count);
         invalid = invalidIn(encodings.from, c.bytes, count);
+        losses.lacking = countLacking ? lackingIn(questionMarks(converted), questionMarks(c.bytes), 0) : 0;
         return converted;
     }
     c.text.clear();
     invalid = invalidIn(encodings.from, c.bytes, conversion::decodeText(encodings.from, c.bytes, c.text));
     if (c.converted.size() < c.text.size())
         c.converted.resize(c.text.size());
+    const std::u32string_view converted = std::u32string_view(c.converted).substr(0, c.text.size());
     conversion::convert(c.direction, c.text.data(), c.text.size(), c.converted.data());
     c.result.clear();
-    conversion::encodeText(encodings.to, std::u32string_view(c.converted).substr(0, c.text.size()), c.result);
+    conversion::encodeText(encodings.to, converted, c.result);
+    if (countLacking) {
+        const std::size_t read = questionMarks(c.text);
+        losses.lacking = toCodePage ? lackingIn(questionMarks(c.result), read, invalid.count)
+                                    : lackingIn(questionMarks(converted), read, 0);
+    }
     return c.result;
 }
 
@@ -121,10 +158,10 @@ private:
                 if (thread == 0 && helpers_.empty() && converter.bytes.size() >= kChunkForThreads)
                     startHelpers();
                 const std::size_t inputBytes = converter.bytes.size();
-                InvalidBytes invalid;
-                const std::string_view converted = convertChunk(encodings_, converter, invalid);
-                invalid.first += invalid.count > 0 ? offset : 0;
-                turns_.write(number, converted, inputBytes, invalid);
+                Losses losses;
+                const std::string_view converted = convertChunk(encodings_, converter, losses);
+                losses.invalid.first += losses.invalid.count > 0 ? offset : 0;
+                turns_.write(number, converted, inputBytes, losses);
             }
         } catch (...) {
             turns_.fail();
@@ -158,8 +195,8 @@ private:
 
 } // namespace
 
-InvalidBytes convertStream(conversion::Direction direction, const FileEncodings& encodings, bool readsInvalid,
-                           InputChunks& input, OutputStream& output, ProgressBar& progress)
+Losses convertStream(conversion::Direction direction, const FileEncodings& encodings, bool readsInvalid,
+                     InputChunks& input, OutputStream& output, ProgressBar& progress)
 {
     if (encodings.writesByteOrderMark)
         output.write(conversion::byteOrderMark(encodings.to));
@@ -172,5 +209,5 @@ InvalidBytes convertStream(conversion::Direction direction, const FileEncodings&
                                            + std::to_string(invalid.offset) + ", though its start read as " + name
                                            + "; give its encoding with -f");
     }
-    return turns.invalid();
+    return turns.losses();
 }

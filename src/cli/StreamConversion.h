@@ -11,10 +11,10 @@ class ProgressBar;
 struct FileEncodings;
 
 // Converts the whole input into the output a chunk at a time, in the
-// direction and encodings given, and returns the input's invalid byte
-// sequences. Unless readsInvalid, they end the conversion with an
-// InputError that gives where the first is, before the chunk holding it is
-// written: the encoding was found from the input's start, which they prove
-// wrong. Throws InputError, OutputError, std::bad_alloc.
-InvalidBytes convertStream(conversion::Direction direction, const FileEncodings& encodings, bool readsInvalid,
-                           InputChunks& input, OutputStream& output, ProgressBar& progress);
+// direction and encodings given, and returns what the input lost. Unless
+// readsInvalid, invalid byte sequences end the conversion with an InputError
+// that gives where the first is, before the chunk holding it is written:
+// they prove wrong the encoding found from the input's start. Throws
+// InputError, OutputError, std::bad_alloc.
+Losses convertStream(conversion::Direction direction, const FileEncodings& encodings, bool readsInvalid,
+                     InputChunks& input, OutputStream& output, ProgressBar& progress);

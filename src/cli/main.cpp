@@ -60,6 +60,19 @@ void reportInvalid(const ConversionOptions& options, const std::string& name, co
     report(message);
 }
 
+// Characters written as '?' for lack of them are always told.
+void reportLacking(const ConversionOptions& options, const std::string& name, const FileEncodings& encodings,
+                   std::size_t lacking)
+{
+    using conversion::Direction;
+    if (lacking == 0)
+        return;
+    const bool throughBig5
+        = options.direction == Direction::Big5ToSimplified || options.direction == Direction::SimplifiedToBig5;
+    report(name + ": " + std::to_string(lacking) + " character" + (lacking == 1 ? "" : "s") + " written as '?', as "
+           + (throughBig5 ? "BIG5" : conversion::nameOf(encodings.to)) + " lacks " + (lacking == 1 ? "it" : "them"));
+}
+
 // ASCII the input starts with, passed before its encoding is found, in the
 // output's encoding where it is given: the same bytes in every other.
 std::string asciiFor(const ConversionOptions& options, std::string_view ascii)
@@ -86,10 +99,10 @@ void convertFile(const ConversionOptions& options, InputChunks& input, OutputStr
     FileEncodings encodings = fileEncodings(options, input, passAscii);
     encodings.writesByteOrderMark = encodings.writesByteOrderMark && !started;
     reportEncoding(options, input.name(), encodings);
-    const InvalidBytes invalid
-        = convertStream(options.direction, encodings, options.from.has_value(), input, output, progress);
+    const Losses losses = convertStream(options.direction, encodings, options.from.has_value(), input, output, progress);
     progress.clear();
-    reportInvalid(options, input.name(), encodings, invalid);
+    reportInvalid(options, input.name(), encodings, losses.invalid);
+    reportLacking(options, input.name(), encodings, losses.lacking);
 }
 
 // The bytes the files hold, for the progress bar; 0 when one is not a

@@ -39,8 +39,8 @@ private slots:
 
     void convertsStandardInput_data();
     void convertsStandardInput();
-    void reportsInvalidBytes_data();
-    void reportsInvalidBytes();
+    void reportsLosses_data();
+    void reportsLosses();
     void joinsSeveralFilesAndStandardInput();
     void writesToADevice();
     void convertsInPlaceKeepingPermissions();
@@ -92,20 +92,12 @@ void TamselConvertCli::convertsStandardInput_data()
     QTest::newRow("t2s UTF-8, emoji kept") << QStringList{"-d", "t2s"} << u8("頭髮😀\n") << u8("头发😀\n");
     QTest::newRow("t2s BIG5 to UTF-8") << QStringList{"--direction=t2s", "--from=big5", "--to=utf-8"}
                                        << big5(kTraditional) << u8(kSimplified);
-    QTest::newRow("t2s GBK to BIG5") << QStringList{"-dt2s", "-fgbk", "-tbig5"} << gbk(kTraditional)
-                                     << big5(kSimplified);
     QTest::newRow("b2s BIG5 to GBK") << QStringList{"-d", "b2s", "-f", "big5", "-t", "gbk"} << big5(kTraditional)
                                      << gbk(kSimplified);
-    QTest::newRow("b2s UTF-8 through BIG5, emoji lost") << QStringList{"-d", "b2s"} << u8("頭髮😀\n")
-                                                        << u8("头发?\n");
     QTest::newRow("s2b GBK to BIG5") << QStringList{"-d", "s2b", "-f", "gbk", "-t", "big5"} << gbk(kSimplified)
                                      << big5(kTraditional);
     QTest::newRow("s2b UTF-8 to BIG5") << QStringList{"-d", "s2b", "-t", "BIG5"} << u8(kSimplified)
                                        << big5(kTraditional);
-    QTest::newRow("s2b UTF-8 into BIG5, emoji lost") << QStringList{"-d", "s2b"} << u8("头发😀\n")
-                                                     << big5("頭髮?\n");
-    QTest::newRow("s2b UTF-8 to UTF-8 as told, emoji lost") << QStringList{"-d", "s2b", "-t", "utf-8"}
-                                                            << u8("头发😀\n") << u8("頭髮?\n");
     QTest::newRow("s2b BIG5 to BIG5 keeps what GBK lacks") << QStringList{"-d", "s2b", "-f", "big5", "-t", "big5"}
                                                            << big5("‧頭髮\n") << big5("‧頭髮\n");
     QTest::newRow("b2s BIG5 to UTF-8 keeps what GBK lacks") << QStringList{"-d", "b2s", "-f", "big5", "-t", "utf-8"}
@@ -126,8 +118,9 @@ void TamselConvertCli::convertsStandardInput()
 }
 
 // With -f, invalid bytes are read as U+FFFD, and a message always says how
-// many there were and where the first was; -v tells of none too.
-void TamselConvertCli::reportsInvalidBytes_data()
+// many there were and where the first was; -v tells of none too. So does a
+// message how many characters were written as '?' for lack of them.
+void TamselConvertCli::reportsLosses_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("input");
@@ -148,12 +141,27 @@ void TamselConvertCli::reportsInvalidBytes_data()
     QTest::newRow("BIG5 as characters") << QStringList{"-f", "big5", "-t", "utf-8"} << big5("中") + "\xa4 \n"
                                         << u8("中\uFFFD \n")
                                         << prefix + "1 invalid BIG5 byte sequence, read as U+FFFD; the first at byte offset 2\n";
+    const QString lacks = prefix + "1 character written as '?', as BIG5 lacks it\n";
+    QTest::newRow("b2s UTF-8 through BIG5, emoji lost") << QStringList{"-d", "b2s"} << u8("頭髮😀?\n")
+                                                        << u8("头发??\n") << lacks;
+    QTest::newRow("s2b UTF-8 into BIG5, emoji lost") << QStringList{"-d", "s2b"} << u8("头发😀\n")
+                                                     << big5("頭髮?\n") << lacks;
+    QTest::newRow("s2b UTF-8 to UTF-8 as told, emoji lost") << QStringList{"-d", "s2b", "-t", "utf-8"}
+                                                            << u8("头发😀\n") << u8("頭髮?\n") << lacks;
+    QTest::newRow("s2b GBK as bytes, none lost") << QStringList{"-d", "s2b", "-f", "gbk"} << gbk("头发?\n")
+                                                 << big5("頭髮?\n") << QString();
+    QTest::newRow("s2t UTF-8 into BIG5, emoji lost") << QStringList{"-t", "big5"} << u8("😀的头发?\n")
+                                                     << big5("?的頭髮?\n") << lacks;
+    // 们, 头, 发 (twice) and 长 are simplified characters, which BIG5 lacks.
+    QTest::newRow("t2s GBK to BIG5") << QStringList{"-dt2s", "-fgbk", "-tbig5"} << gbk(kTraditional)
+                                     << big5(kSimplified)
+                                     << prefix + "5 characters written as '?', as BIG5 lacks them\n";
     QTest::newRow("none, verbose") << QStringList{"--verbose", "-"} << u8(kSimplified) << u8(kTraditional)
                                    << prefix + "found UTF-8 (valid UTF-8)\n" + prefix
                                           + "0 invalid UTF-8 byte sequences, read as U+FFFD\n";
 }
 
-void TamselConvertCli::reportsInvalidBytes()
+void TamselConvertCli::reportsLosses()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, input);
