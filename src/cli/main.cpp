@@ -99,7 +99,8 @@ void convertFile(const ConversionOptions& options, InputChunks& input, OutputStr
     FileEncodings encodings = fileEncodings(options, input, passAscii);
     encodings.writesByteOrderMark = encodings.writesByteOrderMark && !started;
     reportEncoding(options, input.name(), encodings);
-    const Losses losses = convertStream(options.direction, encodings, options.from.has_value(), input, output, progress);
+    const Losses losses
+        = convertStream(options.direction, encodings, options.from.has_value(), input, output, progress);
     progress.clear();
     reportInvalid(options, input.name(), encodings, losses.invalid);
     reportLacking(options, input.name(), encodings, losses.lacking);

@@ -76,7 +76,8 @@ std::size_t decodeRun(nls::CodePage page, std::string_view bytes, std::u32string
 // for invalid input, which the code page writes as '?'.
 bool needsFourBytes(char32_t c)
 {
-    return c >= 0x80 && c <= 0x10FFFF && c != 0xFFFD && !(c >= 0xD800 && c <= 0xDFFF) && nls::gb18030::encodedLength(c) == 4
+    const bool isCharacter = c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+    return c >= 0x80 && c != 0xFFFD && isCharacter && nls::gb18030::encodedLength(c) == 4
         && !nls::holds(nls::CodePage::Gbk, c);
 }
 
