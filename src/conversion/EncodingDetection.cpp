@@ -86,12 +86,17 @@ bool isFourByteSequence(std::string_view bytes)
     return bytes.size() >= 4 && lead(0) && digit(1) && lead(2) && digit(3);
 }
 
-Score scoreIn(CodePage page, std::string_view text, bool complete)
+const PairReadings& readingsOf(CodePage page)
 {
     static const PairReadings gbk(CodePage::Gbk);
     static const PairReadings big5(CodePage::Big5);
-    const PairReadings& readings = page == CodePage::Gbk ? gbk : big5;
-    const PairReadings& other = page == CodePage::Gbk ? big5 : gbk;
+    return page == CodePage::Gbk ? gbk : big5;
+}
+
+Score scoreIn(CodePage page, std::string_view text, bool complete)
+{
+    const PairReadings& readings = readingsOf(page);
+    const PairReadings& other = readingsOf(page == CodePage::Gbk ? CodePage::Big5 : CodePage::Gbk);
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     Score score;
     for (std::size_t i = 0; i < text.size();) {
@@ -158,16 +163,14 @@ constexpr std::size_t kOnlyHereRatio = 4;
 // Double-byte text with this many characters outside ASCII is never valid UTF-8.
 constexpr std::ptrdiff_t kCertainUtf8Characters = 16;
 
-// Whether BIG5 text holds a pair in the ranges HKSCS adds to BIG5 (leads
-// 0x87 to 0xA0, C6 A1 to C8 FE, F9 D6 to FE FE) that HKSCS reads as a
-// character of its own rather than one for private use.
+// Whether BIG5 text holds a pair that code page 950 reads as a character
+// for private use, or none, and HKSCS as a character of its own.
 bool holdsHkscs(std::string_view text)
 {
+    const PairReadings& big5 = readingsOf(CodePage::Big5);
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     for (std::size_t i = 0; i + 1 < text.size(); i += in[i] < 0x81 || in[i] == 0xFF ? 1 : 2) {
-        const unsigned pair = in[i] << 8 | in[i + 1];
-        const bool added = (in[i] >= 0x87 && in[i] <= 0xA0) || (pair >= 0xC6A1 && pair <= 0xC8FE) || pair >= 0xF9D6;
-        if (!added)
+        if (in[i] < 0x81 || in[i] == 0xFF || big5.of(in[i], in[i + 1]) != Reading::Invalid)
             continue;
         std::u32string character;
         nls::big5hkscs::decode(text.substr(i, 2), character);
