@@ -72,12 +72,32 @@ char32_t characterOf(TextEncoding encoding, std::string_view bytes)
     return character.empty() ? U'\uFFFD' : character[0];
 }
 
+constexpr Direction kDirections[] = {Direction::SimplifiedToTraditional, Direction::TraditionalToSimplified,
+                                     Direction::Big5ToSimplified, Direction::SimplifiedToBig5};
+
+// True when a phrase of some direction that holds the two characters side
+// by side gives one of them another form than its own.
+bool mayChangeAcross(char32_t before, char32_t after)
+{
+    for (const Direction direction : kDirections) {
+        const detail::CharacterTable& table = detail::characterTable(direction);
+        if (detail::joinable(table, before) && detail::joinable(table, after)
+            && (nls::detail::pairBits(table.script, table.entries[before].character, table.entries[after].character)
+                & nls::detail::kOverride))
+            return true;
+    }
+    return false;
+}
+
 // Walking from the start over the characters the bytes hold whole: the last
-// place between two that nothing joins, else the end of the last.
+// place between two that nothing joins, else the last between two that no
+// phrase changes (in 头发头发, between 发 and 头, not inside 头发), else the
+// end of the last.
 std::size_t characterCut(TextEncoding encoding, std::string_view bytes)
 {
     std::size_t end = 0;
     std::size_t apart = 0;
+    std::size_t unchanged = 0;
     char32_t before = 0;
     while (end < bytes.size()) {
         const std::size_t length = characterLength(encoding, bytes.substr(end));
@@ -86,10 +106,12 @@ std::size_t characterCut(TextEncoding encoding, std::string_view bytes)
         const char32_t character = characterOf(encoding, bytes.substr(end, length));
         if (end > 0 && !mayBeJoined(before, character))
             apart = end;
+        else if (end > 0 && !mayChangeAcross(before, character))
+            unchanged = end;
         before = character;
         end += length;
     }
-    return apart > 0 ? apart : end;
+    return apart > 0 ? apart : unchanged > 0 ? unchanged : end;
 }
 
 std::size_t utf16CutPoint(std::string_view bytes, bool bigEndian)
@@ -115,8 +137,7 @@ std::size_t utf16CutPoint(std::string_view bytes, bool bigEndian)
 
 bool mayBeJoined(char32_t before, char32_t after)
 {
-    for (const Direction direction : {Direction::SimplifiedToTraditional, Direction::TraditionalToSimplified,
-                                      Direction::Big5ToSimplified, Direction::SimplifiedToBig5}) {
+    for (const Direction direction : kDirections) {
         const detail::CharacterTable& table = detail::characterTable(direction);
         if (detail::joinable(table, before) && detail::joinable(table, after)
             && detail::mayJoin(table.script, table.entries[before].character, table.entries[after].character))
