@@ -55,7 +55,7 @@ FileEncodings fileEncodings(const ConversionOptions& options, InputChunks& input
                             const std::function<void(std::string_view)>& passAscii)
 {
     const conversion::DetectedEncoding in = inputEncoding(options, input, passAscii);
-    input.setEncoding(*in.encoding, in.byteOrderMark);
+    input.setEncoding(*in.encoding, in.byteOrderMark, options.direction);
     FileEncodings encodings{*in.encoding, *in.encoding, in.byteOrderMark > 0,
                             options.from ? "" : in.reason};
     if (options.to) {

@@ -64,8 +64,8 @@ substitute or '?'; UTF-8, UTF-16, GB18030 and GBK hold every character. A
 message says how many characters became '?' so.
 
 Input is converted a piece at a time, cut at line ends, in a longer line
-after ASCII or between two characters that no phrase joins, so files of any
-size take little memory. A progress bar shows on standard error when it is a
+after ASCII, between two characters that no phrase joins, or else after a
+word, so phrases are never split and files of any size take little memory. A progress bar shows on standard error when it is a
 terminal, the output is not, and the work takes more than a second. A reader
 that closes the pipe ends the program quietly, as it ends cat.
 

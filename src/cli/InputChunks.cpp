@@ -49,9 +49,11 @@ bool InputChunks::takeAsciiLead(std::string& lead)
     return true;
 }
 
-void InputChunks::setEncoding(conversion::TextEncoding encoding, std::size_t byteOrderMark)
+void InputChunks::setEncoding(conversion::TextEncoding encoding, std::size_t byteOrderMark,
+                              conversion::Direction direction)
 {
     encoding_ = encoding;
+    direction_ = direction;
     handOut(byteOrderMark);
 }
 
@@ -61,7 +63,7 @@ bool InputChunks::next(std::string& chunk)
     if (filled_ == 0)
         return false;
     const std::string_view read = std::string_view(buffer_).substr(0, filled_);
-    const std::size_t cut = atEnd_ ? filled_ : conversion::cutPoint(encoding_, read);
+    const std::size_t cut = atEnd_ ? filled_ : conversion::cutPoint(encoding_, read, direction_);
     chunk.assign(buffer_, 0, cut);
     handOut(cut);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Direction.h"
 #include "FileDescriptor.h"
 #include "TextEncoding.h"
 
@@ -38,8 +39,9 @@ public:
     bool takeAsciiLead(std::string& lead);
 
     // Drops a byte-order mark of the given length, and cuts the chunks
-    // between the encoding's characters from here on.
-    void setEncoding(conversion::TextEncoding encoding, std::size_t byteOrderMark);
+    // between the encoding's characters from here on, and where the
+    // direction's phrases are not cut.
+    void setEncoding(conversion::TextEncoding encoding, std::size_t byteOrderMark, conversion::Direction direction);
 
     // Replaces chunk with the next piece; false at the end of the input.
     // Throws InputError.
@@ -56,6 +58,7 @@ private:
     FileDescriptor fd_;
     std::string name_;
     conversion::TextEncoding encoding_ = conversion::TextEncoding::Utf8;
+    conversion::Direction direction_ = conversion::Direction::SimplifiedToTraditional;
     std::string buffer_; // read but not yet handed out: bytes [0, filled_)
     std::size_t filled_ = 0;
     bool atEnd_ = false;

@@ -5,7 +5,10 @@
 #include "nls/Big5Hkscs.h"
 #include "nls/CodePage.h"
 #include "nls/Gb18030.h"
+#include "nls/ScriptMap.h"
 #include "nls/Utf8.h"
+
+#include <vector>
 
 namespace conversion {
 
@@ -75,46 +78,38 @@ char32_t characterOf(TextEncoding encoding, std::string_view bytes)
 constexpr Direction kDirections[] = {Direction::SimplifiedToTraditional, Direction::TraditionalToSimplified,
                                      Direction::Big5ToSimplified, Direction::SimplifiedToBig5};
 
-// True when a phrase of some direction that holds the two characters side
-// by side gives one of them another form than its own.
-bool mayChangeAcross(char32_t before, char32_t after)
-{
-    for (const Direction direction : kDirections) {
-        const detail::CharacterTable& table = detail::characterTable(direction);
-        if (detail::joinable(table, before) && detail::joinable(table, after)
-            && (nls::detail::pairBits(table.script, table.entries[before].character, table.entries[after].character)
-                & nls::detail::kOverride))
-            return true;
-    }
-    return false;
-}
-
 // Walking from the start over the characters the bytes hold whole: the last
-// place between two that nothing joins, else the last between two that no
-// phrase changes (in 头发头发, between 发 and 头, not inside 头发), else the
-// end of the last.
-std::size_t characterCut(TextEncoding encoding, std::string_view bytes)
+// place between two that nothing joins; else, where every two neighbours may
+// be joined (头发头发…), the end of the last word that the direction's
+// script change settles on in them, so no phrase is cut; else the end of the
+// last character.
+std::size_t characterCut(TextEncoding encoding, std::string_view bytes, std::optional<Direction> direction)
 {
+    std::vector<std::size_t> starts;
+    std::u32string characters;
     std::size_t end = 0;
     std::size_t apart = 0;
-    std::size_t unchanged = 0;
-    char32_t before = 0;
     while (end < bytes.size()) {
         const std::size_t length = characterLength(encoding, bytes.substr(end));
         if (length == 0)
             break;
         const char32_t character = characterOf(encoding, bytes.substr(end, length));
-        if (end > 0 && !mayBeJoined(before, character))
+        if (end > 0 && !mayBeJoined(characters.back(), character))
             apart = end;
-        else if (end > 0 && !mayChangeAcross(before, character))
-            unchanged = end;
-        before = character;
+        starts.push_back(end);
+        characters.push_back(character);
         end += length;
     }
-    return apart > 0 ? apart : unchanged > 0 ? unchanged : end;
+    if (apart > 0 || !direction)
+        return apart > 0 ? apart : end;
+    const detail::CharacterTable& table = detail::characterTable(*direction);
+    for (char32_t& c : characters)
+        c = detail::joinable(table, c) ? char32_t{table.entries[c].character} : c;
+    const std::size_t word = nls::lastSettledWordEnd(table.target, characters);
+    return word > 0 ? starts[word] : end;
 }
 
-std::size_t utf16CutPoint(std::string_view bytes, bool bigEndian)
+std::size_t utf16CutPoint(std::string_view bytes, bool bigEndian, std::optional<Direction> direction)
 {
     const auto unitBefore = [&](std::size_t end) {
         const auto high = static_cast<unsigned char>(bytes[end - (bigEndian ? 2 : 1)]);
@@ -130,7 +125,7 @@ std::size_t utf16CutPoint(std::string_view bytes, bool bigEndian)
         if (unitBefore(i) < 0x80)
             return i;
     }
-    return characterCut(bigEndian ? TextEncoding::Utf16Be : TextEncoding::Utf16Le, bytes);
+    return characterCut(bigEndian ? TextEncoding::Utf16Be : TextEncoding::Utf16Le, bytes, direction);
 }
 
 } // namespace
@@ -146,12 +141,12 @@ bool mayBeJoined(char32_t before, char32_t after)
     return false;
 }
 
-std::size_t cutPoint(TextEncoding encoding, std::string_view bytes)
+std::size_t cutPoint(TextEncoding encoding, std::string_view bytes, std::optional<Direction> direction)
 {
     if (bytes.empty())
         return 0;
     if (unitSize(encoding) == 2)
-        return utf16CutPoint(bytes, encoding == TextEncoding::Utf16Be);
+        return utf16CutPoint(bytes, encoding == TextEncoding::Utf16Be, direction);
     for (std::size_t i = bytes.size(); i > 0; --i) {
         if (bytes[i - 1] == '\n')
             return i;
@@ -160,7 +155,7 @@ std::size_t cutPoint(TextEncoding encoding, std::string_view bytes)
         if (isCharBoundaryByte(encoding, static_cast<unsigned char>(bytes[i - 1])))
             return i;
     }
-    return characterCut(encoding, bytes);
+    return characterCut(encoding, bytes, direction);
 }
 
 } // namespace conversion

@@ -105,11 +105,14 @@ void TamselConvertSafety::keepsEveryCharacter_data()
         << Route::Pipe << QStringList{} << utf8Text + "\xFF\n" << QByteArray() << 1
         << "tamsel-convert: standard input: " + contradicted;
 
-    // The line has no ASCII at all: cut only after a comma, which no phrase holds.
-    const QByteArray line = repeated(u8("头发，"), 6 * 1000 * 1000);
-    QTest::newRow("6 MB line of a phrase")
-        << Route::FileToOutput << QStringList{} << line << QByteArray(line).replace(u8("头发"), u8("頭髮")) << 0
-        << QString();
+    // Lines without ASCII: cut after a comma, which no phrase holds, or where
+    // every two neighbours may be joined, between words of the segmentation.
+    for (const char* phrase : {"头发，", "头发"}) {
+        const QByteArray line = repeated(u8(phrase), 6 * 1000 * 1000);
+        QTest::newRow(qPrintable(QStringLiteral("6 MB line of %1").arg(QString::fromUtf8(phrase))))
+            << Route::FileToOutput << QStringList{} << line << QByteArray(line).replace(u8("头发"), u8("頭髮")) << 0
+            << QString();
+    }
 
     // 佢哋嘅咗啲 are in HKSCS, not in BIG5; GBK keeps them in GB18030's four bytes.
     const char* const hongKong = "我們的頭髮很長，發展很快。佢哋嘅頭髮咗啲。\n";

@@ -7,6 +7,7 @@
 using conversion::TextEncoding;
 
 Q_DECLARE_METATYPE(TextEncoding)
+Q_DECLARE_METATYPE(conversion::Direction)
 
 class TextCutTest : public QObject {
     Q_OBJECT
@@ -53,6 +54,28 @@ private slots:
         QFETCH(QString, bytes);
         QFETCH(int, cut);
         QCOMPARE(conversion::cutPoint(encoding, bytesFromHex(bytes)), std::size_t(cut));
+    }
+
+    // 头发 is a phrase and every two neighbours in 头发头发… may be joined:
+    // with the direction known, the cut falls between two words the script
+    // change settles on, between 发 and 头, well before the end.
+    void keepsWordsWhereEveryNeighbourJoins_data()
+    {
+        QTest::addColumn<conversion::Direction>("direction");
+        QTest::newRow("s2t") << conversion::Direction::SimplifiedToTraditional;
+        QTest::newRow("s2b") << conversion::Direction::SimplifiedToBig5;
+    }
+
+    void keepsWordsWhereEveryNeighbourJoins()
+    {
+        QFETCH(conversion::Direction, direction);
+        std::string text;
+        for (int i = 0; i < 1000; ++i)
+            text += "头发";
+        text += "头";
+        const std::size_t cut = conversion::cutPoint(TextEncoding::Utf8, text, direction);
+        QVERIFY(cut > 0 && cut < text.size() - 3);
+        QCOMPARE(cut % 6, std::size_t(0));
     }
 };
 

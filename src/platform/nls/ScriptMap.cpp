@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace nls {
@@ -148,6 +149,20 @@ std::size_t segmentRun(const ScriptTable& t, std::u32string_view run, char32_t* 
 }
 
 } // namespace
+
+std::size_t lastSettledWordEnd(Script target, std::u32string_view text)
+{
+    const ScriptTable& t = target == Script::Traditional ? detail::kToTraditional : detail::kToSimplified;
+    std::size_t start = text.size();
+    while (start > 0 && text.size() - start < kMaxRun && text[start - 1] <= 0xFFFF
+           && (start == text.size() || mayBeInPhrase(t, text[start - 1], text[start])))
+        --start;
+    const std::u32string_view run = text.substr(start);
+    thread_local std::u32string forms;
+    forms.resize(run.size());
+    const std::size_t settled = segmentRun(t, run, forms.data(), true);
+    return settled == run.size() ? 0 : start + settled;
+}
 
 void mapScript(Script target, std::u32string_view text, char32_t* out)
 {
