@@ -65,9 +65,10 @@ message says how many characters became '?' so.
 
 Input is converted a piece at a time, cut at line ends, in a longer line
 after ASCII, between two characters that no phrase joins, or else after a
-word, so phrases are never split and files of any size take little memory. A progress bar shows on standard error when it is a
-terminal, the output is not, and the work takes more than a second. A reader
-that closes the pipe ends the program quietly, as it ends cat.
+word, so phrases are never split and files of any size take little memory.
+A progress bar shows on standard error when it is a terminal, the output is
+not, and the work takes more than a second. A reader that closes the pipe
+ends the program quietly, as it ends cat.
 
 Exit status: 0 if every file was converted, 1 if a file could not be read,
 written, or its encoding told or kept to, 2 for a bad option.
