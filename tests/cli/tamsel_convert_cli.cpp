@@ -45,7 +45,8 @@ private slots:
     void writesToADevice();
     void convertsInPlaceKeepingPermissions();
     void inPlaceFailureLeavesTheOriginal();
-    void killedInPlaceLeavesNothing();
+    void killedHalfWayLeavesNothing_data();
+    void killedHalfWayLeavesNothing();
     void convertsLongNamesInPlace();
     void keepsMessagesOutOfFilesWhenStreamsAreClosed_data();
     void keepsMessagesOutOfFilesWhenStreamsAreClosed();
@@ -228,17 +229,27 @@ void TamselConvertCli::inPlaceFailureLeavesTheOriginal()
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"long.txt"});
 }
 
-// A conversion stopped by SIGKILL half-way leaves the file as it was and no
-// temporary file beside it.
-void TamselConvertCli::killedInPlaceLeavesNothing()
+void TamselConvertCli::killedHalfWayLeavesNothing_data()
 {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("in place") << QStringList{"--in-place", "big.txt"};
+    QTest::newRow("-o over a file") << QStringList{"big.txt", "-o", "out.txt"};
+}
+
+// A conversion stopped by SIGKILL half-way leaves the file converted in
+// place, or named by -o, as it was and no temporary file beside it.
+void TamselConvertCli::killedHalfWayLeavesNothing()
+{
+    QFETCH(QStringList, arguments);
     QByteArray original;
     while (original.size() < 32 * 1024 * 1024)
         original += kSimplified;
     writeFile(path("big.txt"), original);
+    writeFile(path("out.txt"), "precious\n");
+    const QStringList files{"big.txt", "out.txt"};
     QProcess process;
     process.setWorkingDirectory(folder_->path());
-    process.start(QStringLiteral(TAMSEL_CONVERT), {"--in-place", "big.txt"});
+    process.start(QStringLiteral(TAMSEL_CONVERT), arguments);
     QVERIFY(process.waitForStarted());
     // Stopped once it writes its output, so what it leaves can be seen.
     const QString descriptors = QStringLiteral("/proc/%1/fd").arg(process.processId());
@@ -254,11 +265,12 @@ void TamselConvertCli::killedInPlaceLeavesNothing()
     if (!writing())
         QSKIP("the conversion ended before it could be stopped");
     ::kill(static_cast<pid_t>(process.processId()), SIGSTOP);
-    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.txt"});
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), files);
     process.kill();
     QVERIFY(process.waitForFinished());
-    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.txt"});
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), files);
     QVERIFY(readFile(path("big.txt")) == original);
+    QCOMPARE(readFile(path("out.txt")), QByteArray("precious\n"));
 }
 
 // The temporary file's name does not grow with the file's.
