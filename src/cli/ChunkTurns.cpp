@@ -4,14 +4,15 @@
 #include "OutputStream.h"
 #include "ProgressBar.h"
 
-ChunkTurns::ChunkTurns(InputChunks& input, OutputStream& output, ProgressBar& progress)
+ChunkTurns::ChunkTurns(InputChunks& input, OutputStream& output, ProgressBar& progress, bool stopAtInvalid)
     : input_(input)
     , output_(output)
     , progress_(progress)
+    , stopAtInvalid_(stopAtInvalid)
 {
 }
 
-bool ChunkTurns::read(std::string& chunk, std::size_t& number)
+bool ChunkTurns::read(std::string& chunk, std::size_t& number, std::size_t& offset)
 {
     const std::lock_guard lock(inputMutex_);
     {
@@ -19,21 +20,28 @@ bool ChunkTurns::read(std::string& chunk, std::size_t& number)
         if (failed_)
             return false;
     }
+    offset = input_.offset();
     if (!input_.next(chunk))
         return false;
     number = read_++;
     return true;
 }
 
-void ChunkTurns::write(std::size_t number, std::string_view converted, std::size_t inputBytes, std::size_t invalid)
+void ChunkTurns::write(std::size_t number, std::string_view converted, std::size_t inputBytes,
+                       const Losses& losses)
 {
     std::unique_lock lock(outputMutex_);
     turn_.wait(lock, [&] { return failed_ || written_ == number; });
     if (failed_)
         return;
+    const InvalidBytes& invalid = losses.invalid;
+    if (stopAtInvalid_ && invalid.count > 0)
+        throw InvalidInput{invalid.first};
     output_.write(converted);
     progress_.advance(inputBytes);
-    invalid_ += invalid;
+    losses_.invalid.first = losses_.invalid.count == 0 ? invalid.first : losses_.invalid.first;
+    losses_.invalid.count += invalid.count;
+    losses_.lacking += losses.lacking;
     ++written_;
     turn_.notify_all();
 }

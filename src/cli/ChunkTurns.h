@@ -7,6 +7,25 @@
 #include <string_view>
 
 class InputChunks;
+
+// The invalid byte sequences of an input, or of a chunk of it.
+struct InvalidBytes {
+    std::size_t count = 0;
+    std::size_t first = std::string::npos; // the input's byte offset where the first starts
+};
+
+// What an input lost on the way: its invalid byte sequences, and the
+// characters written as '?' since the output encoding, or BIG5 that b2s and
+// s2b pass through, lacks them.
+struct Losses {
+    InvalidBytes invalid;
+    std::size_t lacking = 0;
+};
+
+// Thrown where invalid bytes stop the conversion: at the input's byte offset.
+struct InvalidInput {
+    std::size_t offset;
+};
 class OutputStream;
 class ProgressBar;
 
@@ -16,30 +35,35 @@ class ProgressBar;
 // that has a chunk to write, so a line sent through a pipe comes out at once.
 class ChunkTurns {
 public:
-    ChunkTurns(InputChunks& input, OutputStream& output, ProgressBar& progress);
+    // stopAtInvalid: invalid bytes end the conversion before the chunk that
+    // holds them is written, instead of being read as U+FFFD.
+    ChunkTurns(InputChunks& input, OutputStream& output, ProgressBar& progress, bool stopAtInvalid);
 
-    // Replaces chunk with the next piece of the input and gives its number;
-    // false at the end, or once a thread has failed. Throws InputError.
-    bool read(std::string& chunk, std::size_t& number);
+    // Replaces chunk with the next piece of the input and gives its number
+    // and the input's byte offset where it starts; false at the end, or once
+    // a thread has failed. Throws InputError.
+    bool read(std::string& chunk, std::size_t& number, std::size_t& offset);
 
     // Writes the converted chunk once every chunk before it is written, and
-    // counts its input bytes and invalid sequences. Throws OutputError.
-    void write(std::size_t number, std::string_view converted, std::size_t inputBytes, std::size_t invalid);
+    // counts its input bytes and losses. Throws OutputError, and InvalidInput
+    // as the constructor says.
+    void write(std::size_t number, std::string_view converted, std::size_t inputBytes, const Losses& losses);
 
     // Stops the others at their next turn.
     void fail();
 
-    std::size_t invalid() const { return invalid_; }
+    const Losses& losses() const { return losses_; }
 
 private:
     InputChunks& input_;
     OutputStream& output_;
     ProgressBar& progress_;
+    bool stopAtInvalid_;
     std::mutex inputMutex_;
     std::size_t read_ = 0;
     std::mutex outputMutex_;
     std::condition_variable turn_;
     std::size_t written_ = 0;
-    std::size_t invalid_ = 0;
+    Losses losses_;
     bool failed_ = false;
 };

@@ -163,7 +163,7 @@ std::string Parser::take(const OptionName& name, std::string_view value)
             return {};
         }
         return "invalid encoding '" + std::string(value) + "' (" + (name.option == Option::From ? "auto, " : "")
-            + "utf-8, gbk, big5, gb18030, utf-16, utf-16le or utf-16be)";
+            + "utf-8, gbk, big5, big5-hkscs, gb18030, utf-16, utf-16le or utf-16be)";
     case Option::Output:
         options.output = std::string(value);
         return {};

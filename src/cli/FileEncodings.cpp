@@ -19,16 +19,28 @@ conversion::DetectedEncoding utf16ByItsMark(std::string_view start)
     return {TextEncoding::Utf16Be, 0, ""};
 }
 
-conversion::DetectedEncoding inputEncoding(const ConversionOptions& options, InputChunks& input)
+InputError unknownEncoding(const InputChunks& input, const conversion::DetectedEncoding& found)
+{
+    return InputError(input.name(), std::string("cannot tell its encoding (") + found.reason + "); give it with -f");
+}
+
+conversion::DetectedEncoding inputEncoding(const ConversionOptions& options, InputChunks& input,
+                                           const std::function<void(std::string_view)>& passAscii)
 {
     if (options.from && options.from->byteOrderMark)
         return utf16ByItsMark(input.start());
     if (options.from)
         return {options.from->encoding, 0, ""};
-    const std::string_view start = input.start();
+    std::string_view start = input.start();
+    for (std::string lead; input.takeAsciiLead(lead); start = input.start()) {
+        const conversion::DetectedEncoding ascii = conversion::detectEncoding(lead, false);
+        if (!ascii.encoding)
+            throw unknownEncoding(input, ascii);
+        passAscii(lead);
+    }
     const conversion::DetectedEncoding found = conversion::detectEncoding(start, input.isAllRead());
     if (!found.encoding)
-        throw InputError(input.name(), std::string("cannot tell its encoding (") + found.reason + "); give it with -f");
+        throw unknownEncoding(input, found);
     return found;
 }
 
@@ -39,16 +51,21 @@ bool convertsToSimplified(Direction direction)
 
 } // namespace
 
-FileEncodings fileEncodings(const ConversionOptions& options, InputChunks& input)
+FileEncodings fileEncodings(const ConversionOptions& options, InputChunks& input,
+                            const std::function<void(std::string_view)>& passAscii)
 {
-    const conversion::DetectedEncoding in = inputEncoding(options, input);
-    input.setEncoding(*in.encoding, in.byteOrderMark);
+    const conversion::DetectedEncoding in = inputEncoding(options, input, passAscii);
+    input.setEncoding(*in.encoding, in.byteOrderMark, options.direction);
     FileEncodings encodings{*in.encoding, *in.encoding, in.byteOrderMark > 0,
                             options.from ? "" : in.reason};
     if (options.to) {
         encodings.to = options.to->encoding;
         encodings.writesByteOrderMark = options.to->byteOrderMark;
-    } else if (encodings.from == TextEncoding::Big5 && convertsToSimplified(options.direction)) {
+    } else if (options.direction == Direction::SimplifiedToBig5) {
+        encodings.to = TextEncoding::Big5;
+        encodings.writesByteOrderMark = false;
+    } else if ((encodings.from == TextEncoding::Big5 || encodings.from == TextEncoding::Big5Hkscs)
+               && convertsToSimplified(options.direction)) {
         encodings.to = TextEncoding::Gbk;
     }
     return encodings;

@@ -2,7 +2,11 @@
 
 #include "CommandLine.h"
 
+#include <functional>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <string_view>
 
 class InputChunks;
 
@@ -15,8 +19,12 @@ struct FileEncodings {
 };
 
 // The input's encoding as given, or found from its start; the output's as
-// given, else the input's, byte-order mark included, except that text read
-// as BIG5 and converted to simplified is written as GBK, since BIG5 cannot
-// hold simplified characters. Leaves the input at its first character.
-// Throws InputError when the encoding cannot be told.
-FileEncodings fileEncodings(const ConversionOptions& options, InputChunks& input);
+// given, else the input's, byte-order mark included, except that s2b
+// writes BIG5, and text read as BIG5 and converted to simplified is written
+// as GBK, since BIG5 cannot hold simplified characters. Leaves the input at
+// its first character. Plain ASCII at the input's start decides nothing:
+// where more of it comes than a chunk holds before other bytes, it goes to
+// passAscii, a line at a time, before the encoding is found. Throws
+// InputError when the encoding cannot be told.
+FileEncodings fileEncodings(const ConversionOptions& options, InputChunks& input,
+                            const std::function<void(std::string_view)>& passAscii);

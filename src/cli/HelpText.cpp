@@ -12,46 +12,66 @@ With no FILE, or when FILE is -, read standard input.
                         b2s: BIG5 (traditional) to simplified
                         s2b: simplified to BIG5 (traditional)
   -f, --from=ENC        read the input as ENC: auto (the default), utf-8, gbk,
-                        big5, gb18030, utf-16, utf-16le or utf-16be
+                        big5, big5-hkscs, gb18030, utf-16, utf-16le or
+                        utf-16be
   -t, --to=ENC          write the output as ENC (not auto); by default each
                         input's own encoding
-  -o, --output=OUT      write to the file OUT instead of standard output
+  -o, --output=OUT      write to the file OUT instead of standard output; a
+                        regular file is replaced only once every input is
+                        converted, complete and on disk
   -i, --in-place        replace each FILE with its conversion, keeping its
                         permissions; a file is replaced only once its
                         conversion is complete and on disk
-  -v, --verbose         report the encoding found for each input, and how
-                        many invalid byte sequences it held
+  -v, --verbose         report the encoding found for each input, how GBK is
+                        read, and that it held no invalid byte sequences
       --help            display this help and exit
       --version         output version information and exit
 
-With -f auto the encoding is found from the first 64 KB of each input: a
-byte-order mark (UTF-8, UTF-16LE, UTF-16BE), else valid UTF-8 (plain ASCII
-too), else GBK or BIG5 by the characters the text reads as (GB18030 when GBK
-text holds its four-byte sequences). An input whose encoding cannot be told
-(binary data, too little text) is refused and left alone: give its encoding
-with -f. On a terminal or a slow pipe, auto waits for 64 KB or the end of the
-input; give -f to convert line by line.
+With -f auto, plain ASCII decides nothing, being the same in every encoding
+read here: it passes through, and the encoding is found from the 64 KB that
+follow the first other byte (all of the input when shorter): a byte-order
+mark (UTF-8, UTF-16LE, UTF-16BE), else valid UTF-8 that reads as text, else
+GBK or BIG5 by the characters the text reads as (GB18030 when GBK text holds
+its four-byte sequences, BIG5-HKSCS when BIG5 text holds characters HKSCS
+adds). An input whose encoding cannot be told (binary data, too little text,
+a few bytes that read as UTF-8 and as GBK or BIG5 alike) is refused and left
+alone: give its encoding with -f. Any bytes invalid in the encoding found,
+further on or among the first, stop the conversion: the message gives their
+byte offset, a file converted in place or named by -o stays exactly as it
+was, and the exit status is 1. On a terminal or a slow pipe, auto waits for
+those 64 KB or the end of the input; give -f to convert line by line. With
+-f, invalid bytes are read as U+FFFD (written as '?' in GBK and BIG5), and a
+message says how many there were and where the first was.
+
+GBK is read and written as the part of GB18030 it is: four-byte sequences
+are read wherever they stand, and written for the characters GBK lacks, so
+no character is lost; byte 0x80, which GB18030 lacks, is the euro sign, as
+in code page 936.
 
 Without -t each input is written in its own encoding, byte-order mark
-included, so --in-place keeps it; but text read as BIG5 and converted to
-simplified (t2s, b2s) is written as GBK, since BIG5 cannot hold simplified
-characters. utf-16 reads the byte order from the mark (big-endian without
-one) and writes little-endian with a mark; utf-16le and utf-16be have none.
+included, so --in-place keeps it; but s2b writes BIG5, and text read as BIG5
+or BIG5-HKSCS and converted to simplified (t2s, b2s) is written as GBK, since
+BIG5 cannot hold simplified characters. utf-16 reads the byte order from the
+mark (big-endian without one) and writes little-endian with a mark;
+utf-16le and utf-16be have none.
 
 s2t and t2s convert the characters GBK holds; every other character (emoji,
-rare characters) passes through unchanged. b2s takes the text through BIG5 on
-the way in and s2b on the way out, so there a character BIG5 lacks becomes a
-close substitute or '?', whatever the output encoding. Writing GBK or BIG5,
-a character the encoding lacks becomes a close substitute or '?'; UTF-8,
-UTF-16 and GB18030 hold every character. Invalid input bytes are read as
-U+FFFD (written as '?' in GBK and BIG5).
+rare characters, HKSCS's) passes through unchanged. b2s takes the text
+through BIG5 on the way in and s2b on the way out, so there a character
+BIG5 lacks becomes a close substitute or '?', whatever the output encoding.
+Writing BIG5 or BIG5-HKSCS, a character the encoding lacks becomes a close
+substitute or '?'; UTF-8, UTF-16, GB18030 and GBK hold every character. A
+message says how many characters became '?' so.
 
-Input is converted a piece at a time, cut at line ends, so files of any size
-take little memory. A progress bar shows on standard error when it is a
-terminal, the output is not, and the work takes more than a second.
+Input is converted a piece at a time, cut at line ends, in a longer line
+after ASCII, between two characters that no phrase joins, or else after a
+word, so phrases are never split and files of any size take little memory.
+A progress bar shows on standard error when it is a terminal, the output is
+not, and the work takes more than a second. A reader that closes the pipe
+ends the program quietly, as it ends cat.
 
 Exit status: 0 if every file was converted, 1 if a file could not be read,
-written or its encoding told, 2 for a bad option.
+written, or its encoding told or kept to, 2 for a bad option.
 
 Examples:
   tamsel-convert notes.txt > notes-tw.txt

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -22,16 +23,38 @@ InputChunks::InputChunks(const std::string& file) : name_(file == "-" ? "standar
 
 std::string_view InputChunks::start()
 {
-    while (!atEnd_ && filled_ < kDetectionBytes)
+    while (!atEnd_ && filled_ < buffer_.size() && filled_ < firstNonAscii() + kDetectionBytes)
         fill();
-    return std::string_view(buffer_).substr(0, filled_);
+    // A file gives more than that in one read, which the encoding is not found from.
+    detected_ = std::min(filled_, firstNonAscii() + kDetectionBytes);
+    return std::string_view(buffer_).substr(0, detected_);
 }
 
-void InputChunks::setEncoding(conversion::TextEncoding encoding, std::size_t byteOrderMark)
+std::size_t InputChunks::firstNonAscii()
+{
+    while (asciiChecked_ < filled_ && static_cast<unsigned char>(buffer_[asciiChecked_]) < 0x80)
+        ++asciiChecked_;
+    return asciiChecked_;
+}
+
+bool InputChunks::takeAsciiLead(std::string& lead)
+{
+    const std::size_t ascii = firstNonAscii();
+    if (atEnd_ || ascii + kDetectionBytes <= filled_)
+        return false;
+    const std::size_t lineEnd = std::string_view(buffer_).substr(0, ascii).rfind('\n');
+    const std::size_t length = lineEnd == std::string_view::npos ? ascii : lineEnd + 1;
+    lead.assign(buffer_, 0, length);
+    handOut(length);
+    return true;
+}
+
+void InputChunks::setEncoding(conversion::TextEncoding encoding, std::size_t byteOrderMark,
+                              conversion::Direction direction)
 {
     encoding_ = encoding;
-    std::memmove(buffer_.data(), buffer_.data() + byteOrderMark, filled_ - byteOrderMark);
-    filled_ -= byteOrderMark;
+    direction_ = direction;
+    handOut(byteOrderMark);
 }
 
 bool InputChunks::next(std::string& chunk)
@@ -40,11 +63,19 @@ bool InputChunks::next(std::string& chunk)
     if (filled_ == 0)
         return false;
     const std::string_view read = std::string_view(buffer_).substr(0, filled_);
-    const std::size_t cut = atEnd_ ? filled_ : conversion::cutPoint(encoding_, read);
+    const std::size_t cut = atEnd_ ? filled_ : conversion::cutPoint(encoding_, read, direction_);
     chunk.assign(buffer_, 0, cut);
-    std::memmove(buffer_.data(), buffer_.data() + cut, filled_ - cut);
-    filled_ -= cut;
+    handOut(cut);
     return true;
+}
+
+// Drops the first bytes of the buffer, which have been handed out.
+void InputChunks::handOut(std::size_t length)
+{
+    std::memmove(buffer_.data(), buffer_.data() + length, filled_ - length);
+    filled_ -= length;
+    offset_ += length;
+    asciiChecked_ -= std::min(asciiChecked_, length);
 }
 
 // Reads until the buffer is full or the input ends. A pipe or terminal that

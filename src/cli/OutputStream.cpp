@@ -12,7 +12,7 @@ OutputStream::OutputStream(const std::string& file)
     : fd_(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666)), name_(file)
 {
     if (fd_.get() < 0)
-        throw OutputError(name_, reasonOf(errno));
+        throw OutputError(name_, errno);
 }
 
 OutputStream::OutputStream(FileDescriptor fd, std::string name) : fd_(std::move(fd)), name_(std::move(name)) {}
@@ -26,15 +26,6 @@ bool OutputStream::isSameFileAs(const std::string& input) const
         && output.st_ino == in.st_ino;
 }
 
-void OutputStream::truncate()
-{
-    struct stat status {};
-    if (::fstat(fd_.get(), &status) == 0 && !S_ISREG(status.st_mode))
-        return; // a device or a pipe has nothing to empty
-    if (::ftruncate(fd_.get(), 0) != 0)
-        throw OutputError(name_, reasonOf(errno));
-}
-
 void OutputStream::write(std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -42,7 +33,7 @@ void OutputStream::write(std::string_view bytes)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            throw OutputError(name_, reasonOf(errno));
+            throw OutputError(name_, errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -51,11 +42,11 @@ void OutputStream::write(std::string_view bytes)
 void OutputStream::sync()
 {
     if (::fsync(fd_.get()) != 0)
-        throw OutputError(name_, reasonOf(errno));
+        throw OutputError(name_, errno);
 }
 
 void OutputStream::close()
 {
     if (fd_.close() != 0)
-        throw OutputError(name_, reasonOf(errno));
+        throw OutputError(name_, errno);
 }

@@ -1,7 +1,9 @@
 #include "StreamConversion.h"
 
 #include "ByteConversion.h"
+#include "CodePageText.h"
 #include "ChunkTurns.h"
+#include "FileError.h"
 #include "FileEncodings.h"
 #include "InputChunks.h"
 #include "OutputStream.h"
@@ -44,41 +46,86 @@ struct Converter {
     std::string result;
 };
 
-// The converted chunk, valid until the next. Adds its invalid sequences
-// when asked to count them, which on code-page bytes costs a decoding.
-std::string_view convertChunk(const FileEncodings& encodings, bool countInvalid, Converter& c, std::size_t& invalid)
+// Where the chunk's invalid sequences are, relative to its start.
+InvalidBytes invalidIn(conversion::TextEncoding encoding, std::string_view bytes, std::size_t count)
+{
+    return {count, count == 0 ? std::string::npos : conversion::firstInvalid(encoding, bytes)};
+}
+
+// True where a character may be written as '?' for lack of it: the
+// directions through BIG5, and output in a code page that lacks many.
+bool mayLack(conversion::Direction direction, conversion::TextEncoding to)
+{
+    using conversion::Direction;
+    using conversion::TextEncoding;
+    return direction == Direction::Big5ToSimplified || direction == Direction::SimplifiedToBig5
+        || to == TextEncoding::Big5 || to == TextEncoding::Big5Hkscs;
+}
+
+template <typename Text>
+std::size_t questionMarks(const Text& text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '?'));
+}
+
+// The characters of a converted chunk written as '?' for lack of them: its
+// question marks that neither stood in the input nor for invalid input
+// bytes, which code pages write as '?' too.
+std::size_t lackingIn(std::size_t written, std::size_t read, std::size_t invalidAsMarks)
+{
+    return written > read + invalidAsMarks ? written - read - invalidAsMarks : 0;
+}
+
+// The converted chunk, valid until the next, and its invalid sequences.
+// Code-page bytes convert as bytes where the direction can, unless they hold
+// GB18030's four-byte sequences, which only the characters keep.
+std::string_view convertChunk(const FileEncodings& encodings, Converter& c, Losses& losses)
 {
     using conversion::TextEncoding;
-    if (c.onBytes != nullptr) {
-        if (countInvalid) {
-            c.text.clear();
-            invalid += conversion::decodeText(encodings.from, c.bytes, c.text);
-        }
+    InvalidBytes& invalid = losses.invalid;
+    const bool countLacking = mayLack(c.direction, encodings.to);
+    const bool toCodePage = encodings.to == TextEncoding::Gbk || encodings.to == TextEncoding::Big5
+        || encodings.to == TextEncoding::Big5Hkscs;
+    const conversion::CodePageScan scan = c.onBytes != nullptr ? conversion::scanCodePage(encodings.from, c.bytes)
+                                                               : conversion::CodePageScan{};
+    if (c.onBytes != nullptr && !scan.fourByte) {
+        invalid = {scan.invalid, scan.firstInvalid};
+        const std::size_t read = countLacking ? questionMarks(c.bytes) : 0;
         // The conversion takes the chunk's memory; the next chunk gets the last result's.
         std::string converted = c.onBytes(std::move(c.bytes));
         c.bytes = std::move(c.result);
         c.result = std::move(converted);
+        losses.lacking = countLacking ? lackingIn(questionMarks(c.result), read, invalid.count) : 0;
         return c.result;
     }
-    if (encodings.from == TextEncoding::Utf8 && encodings.to == TextEncoding::Utf8)
-        return c.utf8.convert(c.bytes, invalid);
+    if (encodings.from == TextEncoding::Utf8 && encodings.to == TextEncoding::Utf8) {
+        std::size_t count = 0;
+        const std::string_view converted = c.utf8.convert(c.bytes, count);
+        invalid = invalidIn(encodings.from, c.bytes, count);
+        losses.lacking = countLacking ? lackingIn(questionMarks(converted), questionMarks(c.bytes), 0) : 0;
+        return converted;
+    }
     c.text.clear();
-    invalid += conversion::decodeText(encodings.from, c.bytes, c.text);
+    invalid = invalidIn(encodings.from, c.bytes, conversion::decodeText(encodings.from, c.bytes, c.text));
     if (c.converted.size() < c.text.size())
         c.converted.resize(c.text.size());
+    const std::u32string_view converted = std::u32string_view(c.converted).substr(0, c.text.size());
     conversion::convert(c.direction, c.text.data(), c.text.size(), c.converted.data());
     c.result.clear();
-    conversion::encodeText(encodings.to, std::u32string_view(c.converted).substr(0, c.text.size()), c.result);
+    conversion::encodeText(encodings.to, converted, c.result);
+    if (countLacking) {
+        const std::size_t read = questionMarks(c.text);
+        losses.lacking = toCodePage ? lackingIn(questionMarks(c.result), read, invalid.count)
+                                    : lackingIn(questionMarks(converted), read, 0);
+    }
     return c.result;
 }
 
 // Converts chunks until the input ends; the first thread starts the others.
 class StreamThreads {
 public:
-    StreamThreads(conversion::Direction direction, const FileEncodings& encodings, bool countInvalid,
-                  ChunkTurns& turns)
+    StreamThreads(conversion::Direction direction, const FileEncodings& encodings, ChunkTurns& turns)
         : encodings_(encodings)
-        , countInvalid_(countInvalid)
         , turns_(turns)
         , converters_(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads), Converter(direction, encodings))
         , failures_(converters_.size())
@@ -107,13 +154,14 @@ private:
     {
         Converter& converter = converters_[thread];
         try {
-            for (std::size_t number; turns_.read(converter.bytes, number);) {
+            for (std::size_t number, offset; turns_.read(converter.bytes, number, offset);) {
                 if (thread == 0 && helpers_.empty() && converter.bytes.size() >= kChunkForThreads)
                     startHelpers();
                 const std::size_t inputBytes = converter.bytes.size();
-                std::size_t invalid = 0;
-                const std::string_view converted = convertChunk(encodings_, countInvalid_, converter, invalid);
-                turns_.write(number, converted, inputBytes, invalid);
+                Losses losses;
+                const std::string_view converted = convertChunk(encodings_, converter, losses);
+                losses.invalid.first += losses.invalid.count > 0 ? offset : 0;
+                turns_.write(number, converted, inputBytes, losses);
             }
         } catch (...) {
             turns_.fail();
@@ -139,7 +187,6 @@ private:
     }
 
     const FileEncodings& encodings_;
-    bool countInvalid_;
     ChunkTurns& turns_;
     std::vector<Converter> converters_;
     std::vector<std::exception_ptr> failures_;
@@ -148,12 +195,19 @@ private:
 
 } // namespace
 
-std::size_t convertStream(conversion::Direction direction, const FileEncodings& encodings, bool countInvalid,
-                          InputChunks& input, OutputStream& output, ProgressBar& progress)
+Losses convertStream(conversion::Direction direction, const FileEncodings& encodings, bool readsInvalid,
+                     InputChunks& input, OutputStream& output, ProgressBar& progress)
 {
     if (encodings.writesByteOrderMark)
         output.write(conversion::byteOrderMark(encodings.to));
-    ChunkTurns turns(input, output, progress);
-    StreamThreads(direction, encodings, countInvalid, turns).run();
-    return turns.invalid();
+    ChunkTurns turns(input, output, progress, !readsInvalid);
+    try {
+        StreamThreads(direction, encodings, turns).run();
+    } catch (const InvalidInput& invalid) {
+        const char* const name = conversion::nameOf(encodings.from);
+        throw InputError(input.name(), "not valid " + std::string(name) + " at byte offset "
+                                           + std::to_string(invalid.offset) + ", though its start read as " + name
+                                           + "; give its encoding with -f");
+    }
+    return turns.losses();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChunkTurns.h"
 #include "Direction.h"
 
 #include <cstddef>
@@ -10,9 +11,10 @@ class ProgressBar;
 struct FileEncodings;
 
 // Converts the whole input into the output a chunk at a time, in the
-// direction and encodings given. Returns how many invalid byte sequences the
-// input held; where counting them takes a decoding of its own (code-page
-// bytes converted as bytes), only when asked to. Throws InputError,
-// OutputError, std::bad_alloc.
-std::size_t convertStream(conversion::Direction direction, const FileEncodings& encodings, bool countInvalid,
-                          InputChunks& input, OutputStream& output, ProgressBar& progress);
+// direction and encodings given, and returns what the input lost. Unless
+// readsInvalid, invalid byte sequences end the conversion with an InputError
+// that gives where the first is, before the chunk holding it is written:
+// they prove wrong the encoding found from the input's start. Throws
+// InputError, OutputError, std::bad_alloc.
+Losses convertStream(conversion::Direction direction, const FileEncodings& encodings, bool readsInvalid,
+                     InputChunks& input, OutputStream& output, ProgressBar& progress);

@@ -2,8 +2,8 @@
 #include "CommandLine.h"
 #include "FileEncodings.h"
 #include "FileError.h"
+#include "FileReplacement.h"
 #include "HelpText.h"
-#include "InPlaceReplacement.h"
 #include "InputChunks.h"
 #include "OutputStream.h"
 #include "ProgressBar.h"
@@ -18,6 +18,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <new>
 
 namespace {
@@ -40,24 +42,68 @@ void reportEncoding(const ConversionOptions& options, const std::string& name, c
 {
     if (options.verbose && !encodings.found.empty())
         report(name + ": found " + conversion::nameOf(encodings.from) + " (" + encodings.found + ")");
+    if (options.verbose && encodings.from == conversion::TextEncoding::Gbk)
+        report(name + ": GBK read with GB18030's four-byte sequences, and byte 0x80 as the euro sign, as code page "
+                      "936 has it");
 }
 
+// Invalid sequences read as U+FFFD are always told; none only when verbose.
 void reportInvalid(const ConversionOptions& options, const std::string& name, const FileEncodings& encodings,
-                   std::size_t invalid)
+                   const InvalidBytes& invalid)
 {
-    if (options.verbose)
-        report(name + ": " + std::to_string(invalid) + " invalid " + conversion::nameOf(encodings.from)
-               + " byte sequence" + (invalid == 1 ? "" : "s") + ", read as U+FFFD");
+    if (!options.verbose && invalid.count == 0)
+        return;
+    std::string message = name + ": " + std::to_string(invalid.count) + " invalid "
+        + conversion::nameOf(encodings.from) + " byte sequence" + (invalid.count == 1 ? "" : "s") + ", read as U+FFFD";
+    if (invalid.count > 0)
+        message += "; the first at byte offset " + std::to_string(invalid.first);
+    report(message);
+}
+
+// Characters written as '?' for lack of them are always told.
+void reportLacking(const ConversionOptions& options, const std::string& name, const FileEncodings& encodings,
+                   std::size_t lacking)
+{
+    using conversion::Direction;
+    if (lacking == 0)
+        return;
+    const bool throughBig5
+        = options.direction == Direction::Big5ToSimplified || options.direction == Direction::SimplifiedToBig5;
+    report(name + ": " + std::to_string(lacking) + " character" + (lacking == 1 ? "" : "s") + " written as '?', as "
+           + (throughBig5 ? "BIG5" : conversion::nameOf(encodings.to)) + " lacks " + (lacking == 1 ? "it" : "them"));
+}
+
+// ASCII the input starts with, passed before its encoding is found, in the
+// output's encoding where it is given: the same bytes in every other.
+std::string asciiFor(const ConversionOptions& options, std::string_view ascii)
+{
+    if (!options.to || conversion::unitSize(options.to->encoding) == 1)
+        return std::string(ascii);
+    const std::u32string characters(ascii.begin(), ascii.end());
+    std::string encoded;
+    conversion::encodeText(options.to->encoding, characters, encoded);
+    return encoded;
 }
 
 // Finds the input's encodings and converts it.
 void convertFile(const ConversionOptions& options, InputChunks& input, OutputStream& output, ProgressBar& progress)
 {
-    const FileEncodings encodings = fileEncodings(options, input);
+    bool started = false;
+    const auto passAscii = [&](std::string_view ascii) {
+        if (!started && options.to && options.to->byteOrderMark)
+            output.write(conversion::byteOrderMark(options.to->encoding));
+        started = true;
+        output.write(asciiFor(options, ascii));
+        progress.advance(ascii.size());
+    };
+    FileEncodings encodings = fileEncodings(options, input, passAscii);
+    encodings.writesByteOrderMark = encodings.writesByteOrderMark && !started;
     reportEncoding(options, input.name(), encodings);
-    const std::size_t invalid = convertStream(options.direction, encodings, options.verbose, input, output, progress);
+    const Losses losses
+        = convertStream(options.direction, encodings, options.from.has_value(), input, output, progress);
     progress.clear();
-    reportInvalid(options, input.name(), encodings, invalid);
+    reportInvalid(options, input.name(), encodings, losses.invalid);
+    reportLacking(options, input.name(), encodings, losses.lacking);
 }
 
 // The bytes the files hold, for the progress bar; 0 when one is not a
@@ -75,38 +121,69 @@ std::uint64_t totalSize(const std::vector<std::string>& files)
     return total;
 }
 
+// Converts every file into the output, going on after a file that fails.
+int convertEach(const ConversionOptions& options, const std::vector<std::string>& files, OutputStream& output,
+                bool stopAtFailure)
+{
+    ProgressBar progress(::isatty(STDERR_FILENO) && !::isatty(output.fd()), totalSize(files));
+    int status = 0;
+    for (const std::string& file : files) {
+        try {
+            InputChunks input(file);
+            convertFile(options, input, output, progress);
+        } catch (const InputError& error) {
+            progress.clear();
+            report(error.what());
+            status = 1;
+            if (stopAtFailure)
+                break;
+        }
+    }
+    return status;
+}
+
+bool refuseOutputAsInput(const std::vector<std::string>& files, const std::function<bool(const std::string&)>& isOutput)
+{
+    for (const std::string& file : files) {
+        if (isOutput(file)) {
+            report((file == "-" ? "standard input" : file) + ": input file is output file");
+            return true;
+        }
+    }
+    return false;
+}
+
+// A regular file named by -o is replaced only when every input converted,
+// so a failure leaves it as it was.
+int convertToReplacedFile(const ConversionOptions& options, const std::vector<std::string>& files,
+                          FileReplacement& replacement)
+{
+    if (refuseOutputAsInput(files, [&](const std::string& file) { return replacement.replaces(file); }))
+        return 1;
+    try {
+        const int status = convertEach(options, files, replacement.output(), true);
+        if (status == 0)
+            replacement.commit();
+        return status;
+    } catch (const OutputError& error) {
+        report(std::string(error.what()) + " (left unchanged)");
+        return 1;
+    }
+}
+
 int convertToOutput(const ConversionOptions& options)
 {
     const std::vector<std::string> files = options.files.empty() ? std::vector<std::string>{"-"} : options.files;
-    try {
-        OutputStream output = options.output ? OutputStream(*options.output) : OutputStream();
-        // Checked before a file named by -o is emptied, which would lose that input.
-        for (const std::string& file : files) {
-            if (output.isSameFileAs(file)) {
-                report((file == "-" ? "standard input" : file) + ": input file is output file");
-                return 1;
-            }
-        }
-        if (options.output)
-            output.truncate();
-        ProgressBar progress(::isatty(STDERR_FILENO) && !::isatty(output.fd()), totalSize(files));
-        int status = 0;
-        for (const std::string& file : files) {
-            try {
-                InputChunks input(file);
-                convertFile(options, input, output, progress);
-            } catch (const InputError& error) {
-                progress.clear();
-                report(error.what());
-                status = 1;
-            }
-        }
-        output.close();
-        return status;
-    } catch (const OutputError& error) {
-        report(error.what());
-        return 1;
+    if (options.output) {
+        if (std::optional<FileReplacement> replacement = FileReplacement::ofOutput(*options.output))
+            return convertToReplacedFile(options, files, *replacement);
     }
+    OutputStream output = options.output ? OutputStream(*options.output) : OutputStream();
+    if (refuseOutputAsInput(files, [&](const std::string& file) { return output.isSameFileAs(file); }))
+        return 1;
+    const int status = convertEach(options, files, output, false);
+    output.close();
+    return status;
 }
 
 int convertInPlace(const ConversionOptions& options)
@@ -115,7 +192,7 @@ int convertInPlace(const ConversionOptions& options)
     int status = 0;
     for (const std::string& file : options.files) {
         try {
-            InPlaceReplacement replacement(file);
+            FileReplacement replacement(file);
             InputChunks input(file);
             convertFile(options, input, replacement.output(), progress);
             replacement.commit();
@@ -130,6 +207,15 @@ int convertInPlace(const ConversionOptions& options)
         }
     }
     return status;
+}
+
+// A reader that has gone ends the program the way it ends cat: by the
+// signal, with no message.
+[[noreturn]] void endLikeABrokenPipe()
+{
+    std::signal(SIGPIPE, SIG_DFL);
+    std::raise(SIGPIPE);
+    std::_Exit(1);
 }
 
 // A standard stream left closed by the caller would otherwise be the next
@@ -150,7 +236,7 @@ int main(int argc, char* argv[])
 {
     openClosedStandardStreams();
     // A reader that has gone, or the file-size limit, shows as a write error
-    // (EPIPE, EFBIG) that is reported, instead of a silent death by signal.
+    // (EPIPE, EFBIG), so that a temporary file is removed before the end.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     // Every chunk allocates and frees blocks of a few megabytes. Kept in the
@@ -174,6 +260,11 @@ int main(int argc, char* argv[])
     }
     try {
         return commandLine.options.inPlace ? convertInPlace(commandLine.options) : convertToOutput(commandLine.options);
+    } catch (const OutputError& error) {
+        if (error.isBrokenPipe())
+            endLikeABrokenPipe();
+        report(error.what());
+        return 1;
     } catch (const std::bad_alloc&) {
         report("out of memory");
         return 1;

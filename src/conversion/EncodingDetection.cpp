@@ -1,5 +1,8 @@
 #include "EncodingDetection.h"
 
+#include "Utf8Plausibility.h"
+
+#include "nls/Big5Hkscs.h"
 #include "nls/CodePage.h"
 #include "nls/Utf8.h"
 
@@ -69,6 +72,7 @@ private:
 
 struct Score {
     std::size_t common = 0;
+    std::size_t onlyHere = 0; // common pairs the other code page does not read as common
     std::size_t fourByte = 0; // GB18030's four-byte sequences, read as GBK
     std::size_t sequences = 0; // double-byte sequences and invalid bytes
     double share() const { return sequences == 0 ? 0 : static_cast<double>(common) / static_cast<double>(sequences); }
@@ -82,11 +86,17 @@ bool isFourByteSequence(std::string_view bytes)
     return bytes.size() >= 4 && lead(0) && digit(1) && lead(2) && digit(3);
 }
 
-Score scoreIn(CodePage page, std::string_view text, bool complete)
+const PairReadings& readingsOf(CodePage page)
 {
     static const PairReadings gbk(CodePage::Gbk);
     static const PairReadings big5(CodePage::Big5);
-    const PairReadings& readings = page == CodePage::Gbk ? gbk : big5;
+    return page == CodePage::Gbk ? gbk : big5;
+}
+
+Score scoreIn(CodePage page, std::string_view text, bool complete)
+{
+    const PairReadings& readings = readingsOf(page);
+    const PairReadings& other = readingsOf(page == CodePage::Gbk ? CodePage::Big5 : CodePage::Gbk);
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     Score score;
     for (std::size_t i = 0; i < text.size();) {
@@ -107,6 +117,7 @@ Score scoreIn(CodePage page, std::string_view text, bool complete)
         }
         const Reading reading = in[i] == 0x80 || in[i] == 0xFF ? Reading::Invalid : readings.of(in[i], in[i + 1]);
         score.common += reading == Reading::Common;
+        score.onlyHere += reading == Reading::Common && other.of(in[i], in[i + 1]) != Reading::Common;
         i += reading == Reading::Invalid ? 1 : 2;
     }
     return score;
@@ -144,6 +155,54 @@ constexpr std::size_t kMinSequences = 6;
 // often than the other.
 constexpr double kMinShare = 0.6;
 constexpr double kMinLead = 0.1;
+// Where both read as common characters about as often (box drawing, which
+// BIG5 reads as frequent Han characters), the pairs only one of them reads
+// so decide: at least this many, and this many times the other's.
+constexpr std::size_t kMinOnlyHere = 4;
+constexpr std::size_t kOnlyHereRatio = 4;
+// Double-byte text with this many characters outside ASCII is never valid UTF-8.
+constexpr std::ptrdiff_t kCertainUtf8Characters = 16;
+
+// Whether BIG5 text holds a pair that code page 950 reads as a character
+// for private use, or none, and HKSCS as a character of its own.
+bool holdsHkscs(std::string_view text)
+{
+    const PairReadings& big5 = readingsOf(CodePage::Big5);
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t i = 0; i + 1 < text.size(); i += in[i] < 0x81 || in[i] == 0xFF ? 1 : 2) {
+        if (in[i] < 0x81 || in[i] == 0xFF || big5.of(in[i], in[i + 1]) != Reading::Invalid)
+            continue;
+        std::u32string character;
+        nls::big5hkscs::decode(text.substr(i, 2), character);
+        const char32_t c = character[0];
+        if (character.size() == 1 && c != 0xFFFD && !(c >= 0xE000 && c <= 0xF8FF))
+            return true;
+    }
+    return false;
+}
+
+// GBK or BIG5, whichever reads as common Chinese characters, when it does so
+// clearly; GBK with GB18030's four-byte sequences is GB18030, BIG5 with
+// HKSCS's characters BIG5-HKSCS.
+DetectedEncoding codePageReading(std::string_view start, bool complete)
+{
+    const Score gbk = scoreIn(CodePage::Gbk, start, complete);
+    const Score big5 = scoreIn(CodePage::Big5, start, complete);
+    if (std::max(gbk.sequences, big5.sequences) < kMinSequences)
+        return {std::nullopt, 0, "too little text"};
+    const bool gbkWins = gbk.share() - big5.share() >= kMinLead
+        || (big5.share() - gbk.share() < kMinLead && gbk.onlyHere >= big5.onlyHere);
+    const Score& winner = gbkWins ? gbk : big5;
+    const Score& loser = gbkWins ? big5 : gbk;
+    const bool leads = winner.share() - loser.share() >= kMinLead
+        || (winner.onlyHere >= kMinOnlyHere && winner.onlyHere >= kOnlyHereRatio * loser.onlyHere);
+    if (winner.share() < kMinShare || !leads)
+        return {std::nullopt, 0, "no known encoding"};
+    const TextEncoding found = !gbkWins ? (holdsHkscs(start) ? TextEncoding::Big5Hkscs : TextEncoding::Big5)
+        : gbk.fourByte > 0              ? TextEncoding::Gb18030
+                                        : TextEncoding::Gbk;
+    return {found, 0, "common Chinese characters"};
+}
 
 } // namespace
 
@@ -156,21 +215,19 @@ DetectedEncoding detectEncoding(std::string_view start, bool complete)
     }
     if (looksBinary(start))
         return {std::nullopt, 0, "binary data"};
-    if (isValidUtf8(start, complete))
+    if (!isValidUtf8(start, complete))
+        return codePageReading(start, complete);
+    // Double-byte text is valid UTF-8 by chance only in a few characters;
+    // then each reading is judged, and one that reads as text as well as the
+    // other is no answer.
+    const auto leads = std::ranges::count_if(start, [](char b) { return static_cast<unsigned char>(b) >= 0xC0; });
+    if (leads == 0 || leads >= kCertainUtf8Characters)
         return {TextEncoding::Utf8, 0, "valid UTF-8"};
-    const Score gbk = scoreIn(CodePage::Gbk, start, complete);
-    const Score big5 = scoreIn(CodePage::Big5, start, complete);
-    if (std::max(gbk.sequences, big5.sequences) < kMinSequences)
-        return {std::nullopt, 0, "too little text"};
-    const bool gbkWins = gbk.share() >= big5.share();
-    const Score& winner = gbkWins ? gbk : big5;
-    const Score& loser = gbkWins ? big5 : gbk;
-    if (winner.share() < kMinShare || winner.share() - loser.share() < kMinLead)
-        return {std::nullopt, 0, "no known encoding"};
-    const TextEncoding found = !gbkWins       ? TextEncoding::Big5
-        : gbk.fourByte > 0                     ? TextEncoding::Gb18030
-                                               : TextEncoding::Gbk;
-    return {found, 0, "common Chinese characters"};
+    if (!readsAsText(start))
+        return codePageReading(start, complete);
+    if (codePageReading(start, complete).encoding)
+        return {std::nullopt, 0, "reads as UTF-8 and as a code page"};
+    return {TextEncoding::Utf8, 0, "valid UTF-8"};
 }
 
 } // namespace conversion

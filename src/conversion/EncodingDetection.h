@@ -18,9 +18,12 @@ struct DetectedEncoding {
 };
 
 // The encoding of text from its first bytes: a byte-order mark (UTF-8,
-// UTF-16LE, UTF-16BE), else valid UTF-8 (plain ASCII included), else GBK or
-// BIG5, whichever reads as common Chinese characters and punctuation, when
-// it does so clearly; GBK with GB18030's four-byte sequences is GB18030.
+// UTF-16LE, UTF-16BE), else valid UTF-8 (plain ASCII included) that reads as
+// text, else GBK or BIG5, whichever reads as common Chinese characters and
+// punctuation, when it does so clearly; GBK with GB18030's four-byte
+// sequences is GB18030, BIG5 with characters HKSCS adds BIG5-HKSCS. A few
+// characters of valid UTF-8 that read as a code page just as well are no
+// answer.
 // complete says the bytes are the whole text; otherwise a character cut off
 // at their end does not count against UTF-8.
 DetectedEncoding detectEncoding(std::string_view start, bool complete);

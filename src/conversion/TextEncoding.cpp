@@ -1,5 +1,8 @@
 #include "TextEncoding.h"
 
+#include "CodePageText.h"
+
+#include "nls/Big5Hkscs.h"
 #include "nls/CodePage.h"
 #include "nls/Gb18030.h"
 #include "nls/Utf8.h"
@@ -10,11 +13,6 @@
 namespace conversion {
 
 namespace {
-
-nls::CodePage codePageOf(TextEncoding encoding)
-{
-    return encoding == TextEncoding::Big5 ? nls::CodePage::Big5 : nls::CodePage::Gbk;
-}
 
 bool equalIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -55,6 +53,54 @@ std::size_t decodeUtf16(std::string_view bytes, bool bigEndian, std::u32string& 
     return invalid;
 }
 
+std::size_t firstInvalidUtf16(std::string_view bytes, bool bigEndian)
+{
+    std::size_t i = 0;
+    for (; i + 2 <= bytes.size(); i += 2) {
+        const char32_t unit = unitAt(bytes, i, bigEndian);
+        if (unit < 0xD800 || unit > 0xDFFF)
+            continue;
+        const char32_t next = unit <= 0xDBFF && i + 4 <= bytes.size() ? unitAt(bytes, i + 2, bigEndian) : 0;
+        if (next < 0xDC00 || next > 0xDFFF)
+            return i;
+        i += 2;
+    }
+    return i < bytes.size() ? i : std::string::npos;
+}
+
+std::size_t firstInvalidUtf8(std::string_view bytes)
+{
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const nls::utf8::DecodedCharacter decoded = nls::utf8::decodeAt(in, bytes.size(), i);
+        if (!decoded.valid)
+            return i;
+        i += decoded.length;
+    }
+    return std::string::npos;
+}
+
+std::size_t firstInvalidGb18030(std::string_view bytes)
+{
+    std::u32string character;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = nls::gb18030::sequenceLength(bytes.substr(i));
+        if (nls::gb18030::decode(bytes.substr(i, length), character) != 0)
+            return i;
+        i += length;
+    }
+    return std::string::npos;
+}
+
+std::size_t firstInvalidHkscs(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); i += nls::big5hkscs::sequenceLength(bytes.substr(i))) {
+        if (nls::big5hkscs::isInvalidAt(bytes.substr(i)))
+            return i;
+    }
+    return std::string::npos;
+}
+
 void appendUnit(std::string& out, char32_t unit, bool bigEndian)
 {
     const char high = static_cast<char>(unit >> 8);
@@ -91,6 +137,7 @@ std::optional<TextEncoding> textEncodingNamed(std::string_view name)
     constexpr Name kNames[] = {
         {"utf-8", TextEncoding::Utf8},       {"utf8", TextEncoding::Utf8},        {"gbk", TextEncoding::Gbk},
         {"cp936", TextEncoding::Gbk},        {"big5", TextEncoding::Big5},        {"cp950", TextEncoding::Big5},
+        {"big5-hkscs", TextEncoding::Big5Hkscs}, {"big5hkscs", TextEncoding::Big5Hkscs},
         {"gb18030", TextEncoding::Gb18030},  {"utf-16le", TextEncoding::Utf16Le}, {"utf-16be", TextEncoding::Utf16Be},
     };
     for (const Name& known : kNames) {
@@ -109,6 +156,8 @@ const char* nameOf(TextEncoding encoding)
         return "GBK";
     case TextEncoding::Big5:
         return "BIG5";
+    case TextEncoding::Big5Hkscs:
+        return "BIG5-HKSCS";
     case TextEncoding::Gb18030:
         return "GB18030";
     case TextEncoding::Utf16Le:
@@ -148,14 +197,32 @@ std::size_t decodeText(TextEncoding encoding, std::string_view bytes, std::u32st
         return decodeUtf16(bytes, encoding == TextEncoding::Utf16Be, out);
     case TextEncoding::Gb18030:
         return nls::gb18030::decode(bytes, out);
+    case TextEncoding::Big5Hkscs:
+        return nls::big5hkscs::decode(bytes, out);
     case TextEncoding::Gbk:
     case TextEncoding::Big5:
         break;
     }
-    // Neither code page holds U+FFFD, so each one decoded stands for invalid bytes.
-    const std::size_t start = out.size();
-    nls::decode(codePageOf(encoding), bytes, out);
-    return static_cast<std::size_t>(std::count(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), U'\uFFFD'));
+    return decodeCodePage(encoding, bytes, out);
+}
+
+std::size_t firstInvalid(TextEncoding encoding, std::string_view bytes)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return firstInvalidUtf8(bytes);
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be:
+        return firstInvalidUtf16(bytes, encoding == TextEncoding::Utf16Be);
+    case TextEncoding::Gb18030:
+        return firstInvalidGb18030(bytes);
+    case TextEncoding::Big5Hkscs:
+        return firstInvalidHkscs(bytes);
+    case TextEncoding::Gbk:
+    case TextEncoding::Big5:
+        break;
+    }
+    return scanCodePage(encoding, bytes).firstInvalid;
 }
 
 void encodeText(TextEncoding encoding, std::u32string_view text, std::string& out)
@@ -171,9 +238,14 @@ void encodeText(TextEncoding encoding, std::u32string_view text, std::string& ou
     case TextEncoding::Gb18030:
         nls::gb18030::encode(text, out);
         return;
+    case TextEncoding::Big5Hkscs:
+        nls::big5hkscs::encode(text, out);
+        return;
     case TextEncoding::Gbk:
+        encodeGbk(text, out);
+        return;
     case TextEncoding::Big5:
-        nls::encode(codePageOf(encoding), text, out);
+        nls::encode(nls::CodePage::Big5, text, out);
         return;
     }
 }

@@ -2,9 +2,8 @@
 // files and pipes, conversion in place, the errors and their exit codes, and
 // a phrase that straddles two chunks, many chunks converted together and
 // written in order.
+#include "CliRun.h"
 #include "InputChunks.h"
-#include "nls/CodePage.h"
-#include "nls/Gb18030.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +12,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -21,84 +21,9 @@
 
 namespace {
 
-struct Result {
-    int exitCode;
-    QByteArray out;
-    QString err;
-};
-
-// Runs the program in the folder with the arguments and the bytes on its
-// standard input. setUp runs in the child before the program starts.
-Result run(const QString& folder, const QStringList& arguments, const QByteArray& input = {},
-           const std::function<void()>& setUp = {})
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    if (setUp)
-        process.setChildProcessModifier(setUp);
-    process.start(QStringLiteral(TAMSEL_CONVERT), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, {}, QStringLiteral("did not finish normally")};
-    return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
-}
-
-QByteArray encoded(nls::CodePage page, const char* utf8)
-{
-    const QList<uint> characters = QString::fromUtf8(utf8).toUcs4();
-    const std::u32string text(characters.begin(), characters.end());
-    std::string bytes;
-    nls::encode(page, text, bytes);
-    return QByteArray::fromStdString(bytes);
-}
-
-QByteArray gbk(const char* utf8) { return encoded(nls::CodePage::Gbk, utf8); }
-QByteArray big5(const char* utf8) { return encoded(nls::CodePage::Big5, utf8); }
-QByteArray u8(const char* utf8) { return QByteArray(utf8); }
-
-QByteArray gb18030(const char* utf8)
-{
-    const QList<uint> characters = QString::fromUtf8(utf8).toUcs4();
-    std::string bytes;
-    nls::gb18030::encode(std::u32string(characters.begin(), characters.end()), bytes);
-    return QByteArray::fromStdString(bytes);
-}
-
-QByteArray utf16(const char* utf8, QSysInfo::Endian order)
-{
-    QByteArray bytes;
-    for (const QChar character : QString::fromUtf8(utf8)) {
-        const char16_t unit = character.unicode();
-        const char high = static_cast<char>(unit >> 8);
-        const char low = static_cast<char>(unit & 0xFF);
-        bytes.append(order == QSysInfo::BigEndian ? high : low).append(order == QSysInfo::BigEndian ? low : high);
-    }
-    return bytes;
-}
-
-QByteArray utf16le(const char* utf8) { return utf16(utf8, QSysInfo::LittleEndian); }
-QByteArray utf16be(const char* utf8) { return utf16(utf8, QSysInfo::BigEndian); }
-const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-const QByteArray kLittleEndianMark("\xFF\xFE");
-const QByteArray kBigEndianMark("\xFE\xFF");
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-const char* const kSimplified = "我们的头发很长，发展很快。\n";
-const char* const kTraditional = "我們的頭髮很長，發展很快。\n";
 const char* const kUsageHint = "Try 'tamsel-convert --help' for more information.\n";
+// The user and group IDs of nobody on Debian.
+constexpr uid_t kNobody = 65534;
 
 enum class BrokenOutput { ClosedPipe, FullDisk };
 
@@ -114,13 +39,14 @@ private slots:
 
     void convertsStandardInput_data();
     void convertsStandardInput();
-    void countsInvalidBytesWhenVerbose_data();
-    void countsInvalidBytesWhenVerbose();
+    void reportsLosses_data();
+    void reportsLosses();
     void joinsSeveralFilesAndStandardInput();
     void writesToADevice();
     void convertsInPlaceKeepingPermissions();
     void inPlaceFailureLeavesTheOriginal();
-    void killedInPlaceLeavesNothing();
+    void killedHalfWayLeavesNothing_data();
+    void killedHalfWayLeavesNothing();
     void convertsLongNamesInPlace();
     void keepsMessagesOutOfFilesWhenStreamsAreClosed_data();
     void keepsMessagesOutOfFilesWhenStreamsAreClosed();
@@ -167,26 +93,16 @@ void TamselConvertCli::convertsStandardInput_data()
     QTest::newRow("t2s UTF-8, emoji kept") << QStringList{"-d", "t2s"} << u8("頭髮😀\n") << u8("头发😀\n");
     QTest::newRow("t2s BIG5 to UTF-8") << QStringList{"--direction=t2s", "--from=big5", "--to=utf-8"}
                                        << big5(kTraditional) << u8(kSimplified);
-    QTest::newRow("t2s GBK to BIG5") << QStringList{"-dt2s", "-fgbk", "-tbig5"} << gbk(kTraditional)
-                                     << big5(kSimplified);
     QTest::newRow("b2s BIG5 to GBK") << QStringList{"-d", "b2s", "-f", "big5", "-t", "gbk"} << big5(kTraditional)
                                      << gbk(kSimplified);
-    QTest::newRow("b2s UTF-8 through BIG5, emoji lost") << QStringList{"-d", "b2s"} << u8("頭髮😀\n")
-                                                        << u8("头发?\n");
     QTest::newRow("s2b GBK to BIG5") << QStringList{"-d", "s2b", "-f", "gbk", "-t", "big5"} << gbk(kSimplified)
                                      << big5(kTraditional);
     QTest::newRow("s2b UTF-8 to BIG5") << QStringList{"-d", "s2b", "-t", "BIG5"} << u8(kSimplified)
                                        << big5(kTraditional);
-    QTest::newRow("s2b UTF-8 through BIG5, emoji lost") << QStringList{"-d", "s2b"} << u8("头发😀\n")
-                                                        << u8("頭髮?\n");
     QTest::newRow("s2b BIG5 to BIG5 keeps what GBK lacks") << QStringList{"-d", "s2b", "-f", "big5", "-t", "big5"}
                                                            << big5("‧頭髮\n") << big5("‧頭髮\n");
     QTest::newRow("b2s BIG5 to UTF-8 keeps what GBK lacks") << QStringList{"-d", "b2s", "-f", "big5", "-t", "utf-8"}
                                                             << big5("‧頭髮\n") << u8("‧头发\n");
-    QTest::newRow("invalid UTF-8 as U+FFFD") << QStringList{"-f", "utf-8"} << u8("a\xff头\n")
-                                             << u8("a\xef\xbf\xbd頭\n");
-    QTest::newRow("invalid UTF-8 into GBK as ?") << QStringList{"-f", "utf-8", "-t", "gbk"} << u8("a\xff头\n")
-                                                 << gbk("a?頭\n");
     QTest::newRow("no line end at the end") << QStringList{} << u8("头发") << u8("頭髮");
     QTest::newRow("empty") << QStringList{} << QByteArray() << QByteArray();
 }
@@ -202,28 +118,59 @@ void TamselConvertCli::convertsStandardInput()
     QCOMPARE(result.exitCode, 0);
 }
 
-void TamselConvertCli::countsInvalidBytesWhenVerbose_data()
+// With -f, invalid bytes are read as U+FFFD, and a message always says how
+// many there were and where the first was; -v tells of none too. So does a
+// message how many characters were written as '?' for lack of them.
+void TamselConvertCli::reportsLosses_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("UTF-8") << QStringList{"-v", "-f", "utf-8"} << u8("a\xff\xe4\xb8" "b\n")
-                           << "tamsel-convert: standard input: 2 invalid UTF-8 byte sequences, read as U+FFFD\n";
-    QTest::newRow("GBK") << QStringList{"-v", "-f", "gbk"} << QByteArray("a\x81\n")
-                         << "tamsel-convert: standard input: 1 invalid GBK byte sequence, read as U+FFFD\n";
-    QTest::newRow("none") << QStringList{"--verbose", "-"} << u8(kSimplified)
-                          << "tamsel-convert: standard input: found UTF-8 (valid UTF-8)\n"
-                             "tamsel-convert: standard input: 0 invalid UTF-8 byte sequences, read as U+FFFD\n";
+    const QString prefix = "tamsel-convert: standard input: ";
+    QTest::newRow("UTF-8 as U+FFFD") << QStringList{"-f", "utf-8"} << u8("a\xff头\n") << u8("a\xef\xbf\xbd頭\n")
+                                     << prefix + "1 invalid UTF-8 byte sequence, read as U+FFFD; the first at byte offset 1\n";
+    QTest::newRow("UTF-8 into GBK as ?") << QStringList{"-f", "utf-8", "-t", "gbk"} << u8("头\xff头\n")
+                                         << gbk("頭?頭\n")
+                                         << prefix + "1 invalid UTF-8 byte sequence, read as U+FFFD; the first at byte offset 3\n";
+    QTest::newRow("UTF-8, verbose") << QStringList{"-v", "-f", "utf-8"} << u8("ab\xe4\xb8" "c\xff\n")
+                                    << u8("ab\uFFFDc\uFFFD\n")
+                                    << prefix + "2 invalid UTF-8 byte sequences, read as U+FFFD; the first at byte offset 2\n";
+    QTest::newRow("GBK as bytes") << QStringList{"-f", "gbk"} << gbk("中") + "a\x81\n" << gbk("中a?\n")
+                                  << prefix + "1 invalid GBK byte sequence, read as U+FFFD; the first at byte offset 3\n";
+    QTest::newRow("BIG5 as characters") << QStringList{"-f", "big5", "-t", "utf-8"} << big5("中") + "\xa4 \n"
+                                        << u8("中\uFFFD \n")
+                                        << prefix + "1 invalid BIG5 byte sequence, read as U+FFFD; the first at byte offset 2\n";
+    const QString lacks = prefix + "1 character written as '?', as BIG5 lacks it\n";
+    QTest::newRow("b2s UTF-8 through BIG5, emoji lost") << QStringList{"-d", "b2s"} << u8("頭髮😀?\n")
+                                                        << u8("头发??\n") << lacks;
+    QTest::newRow("s2b UTF-8 into BIG5, emoji lost") << QStringList{"-d", "s2b"} << u8("头发😀\n")
+                                                     << big5("頭髮?\n") << lacks;
+    QTest::newRow("s2b UTF-8 to UTF-8 as told, emoji lost") << QStringList{"-d", "s2b", "-t", "utf-8"}
+                                                            << u8("头发😀\n") << u8("頭髮?\n") << lacks;
+    QTest::newRow("s2b GBK as bytes, none lost") << QStringList{"-d", "s2b", "-f", "gbk"} << gbk("头发?\n")
+                                                 << big5("頭髮?\n") << QString();
+    QTest::newRow("s2t UTF-8 into BIG5, emoji lost") << QStringList{"-t", "big5"} << u8("😀的头发?\n")
+                                                     << big5("?的頭髮?\n") << lacks;
+    // 们, 头, 发 (twice) and 长 are simplified characters, which BIG5 lacks.
+    QTest::newRow("t2s GBK to BIG5") << QStringList{"-dt2s", "-fgbk", "-tbig5"} << gbk(kTraditional)
+                                     << big5(kSimplified)
+                                     << prefix + "5 characters written as '?', as BIG5 lacks them\n";
+    QTest::newRow("none, verbose") << QStringList{"--verbose", "-"} << u8(kSimplified) << u8(kTraditional)
+                                   << prefix + "found UTF-8 (valid UTF-8)\n" + prefix
+                                          + "0 invalid UTF-8 byte sequences, read as U+FFFD\n";
 }
 
-void TamselConvertCli::countsInvalidBytesWhenVerbose()
+void TamselConvertCli::reportsLosses()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
     QFETCH(QString, message);
     const Result result = run(folder_->path(), arguments, input);
     QCOMPARE(result.err, message);
+    QCOMPARE(result.out, expected);
     QCOMPARE(result.exitCode, 0);
 }
 
@@ -282,35 +229,48 @@ void TamselConvertCli::inPlaceFailureLeavesTheOriginal()
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"long.txt"});
 }
 
-// A conversion stopped by SIGKILL half-way leaves the file as it was and no
-// temporary file beside it.
-void TamselConvertCli::killedInPlaceLeavesNothing()
+void TamselConvertCli::killedHalfWayLeavesNothing_data()
 {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("in place") << QStringList{"--in-place", "big.txt"};
+    QTest::newRow("-o over a file") << QStringList{"big.txt", "-o", "out.txt"};
+}
+
+// A conversion stopped by SIGKILL half-way leaves the file converted in
+// place, or named by -o, as it was and no temporary file beside it.
+void TamselConvertCli::killedHalfWayLeavesNothing()
+{
+    QFETCH(QStringList, arguments);
     QByteArray original;
     while (original.size() < 32 * 1024 * 1024)
         original += kSimplified;
     writeFile(path("big.txt"), original);
+    writeFile(path("out.txt"), "precious\n");
+    const QStringList files{"big.txt", "out.txt"};
     QProcess process;
     process.setWorkingDirectory(folder_->path());
-    process.start(QStringLiteral(TAMSEL_CONVERT), {"--in-place", "big.txt"});
+    process.start(QStringLiteral(TAMSEL_CONVERT), arguments);
     QVERIFY(process.waitForStarted());
     // Stopped once it writes its output, so what it leaves can be seen.
     const QString descriptors = QStringLiteral("/proc/%1/fd").arg(process.processId());
-    bool writing = false;
-    while (!writing && process.state() == QProcess::Running) {
+    const auto writing = [&] {
         for (const QFileInfo& fd : QDir(descriptors).entryInfoList(QDir::Files | QDir::System)) {
             const QString target = fd.symLinkTarget();
-            writing = writing || (target.startsWith(folder_->path()) && !target.endsWith("/big.txt"));
+            if (target.startsWith(folder_->path()) && !target.endsWith("/big.txt"))
+                return true;
         }
-    }
-    if (!writing)
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(writing() || process.state() != QProcess::Running, 60000);
+    if (!writing())
         QSKIP("the conversion ended before it could be stopped");
     ::kill(static_cast<pid_t>(process.processId()), SIGSTOP);
-    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.txt"});
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), files);
     process.kill();
     QVERIFY(process.waitForFinished());
-    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.txt"});
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), files);
     QVERIFY(readFile(path("big.txt")) == original);
+    QCOMPARE(readFile(path("out.txt")), QByteArray("precious\n"));
 }
 
 // The temporary file's name does not grow with the file's.
@@ -334,8 +294,8 @@ void TamselConvertCli::keepsMessagesOutOfFilesWhenStreamsAreClosed_data()
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("no standard error, in place") << int(STDERR_FILENO) << QStringList{"-i", "a.txt", "missing.txt"}
                                                  << 1 << "a.txt" << u8(kTraditional);
-    QTest::newRow("no standard error, -o") << int(STDERR_FILENO) << QStringList{"-o", "out.txt", "a.txt", "missing.txt"}
-                                           << 1 << "out.txt" << u8(kTraditional);
+    QTest::newRow("no standard error, -o") << int(STDERR_FILENO) << QStringList{"-v", "-o", "out.txt", "a.txt"} << 0
+                                           << "out.txt" << u8(kTraditional);
     QTest::newRow("no standard input, -o") << int(STDIN_FILENO) << QStringList{"-o", "out.txt", "a.txt", "-"} << 0
                                            << "out.txt" << u8(kTraditional);
 }
@@ -388,7 +348,7 @@ void TamselConvertCli::reportsErrors_data()
                                        << "tamsel-convert: invalid direction 'x2y' (s2t, t2s, b2s or s2b)\n" + usage
                                        << QByteArray();
     QTest::newRow("unknown encoding") << QStringList{"--to=latin1"} << 2
-                                      << "tamsel-convert: invalid encoding 'latin1' (utf-8, gbk, big5, gb18030, utf-16, "
+                                      << "tamsel-convert: invalid encoding 'latin1' (utf-8, gbk, big5, big5-hkscs, gb18030, utf-16, "
                                          "utf-16le or utf-16be)\n" + usage
                                       << QByteArray();
     QTest::newRow("in place and output") << QStringList{"-i", "-o", "x.txt", "good.txt"} << 2
@@ -408,15 +368,20 @@ void TamselConvertCli::reportsErrors()
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     QFETCH(QByteArray, output);
-    if (QByteArray(QTest::currentDataTag()) == "unreadable file" && geteuid() == 0)
-        QSKIP("root reads any file");
     writeFile(path("good.txt"), u8("头发\n"));
     writeFile(path("secret.txt"), u8("头发\n"));
     QVERIFY(QFile::setPermissions(path("secret.txt"), QFile::WriteOwner));
     QVERIFY(QDir(folder_->path()).mkdir("folder"));
     QVERIFY(QFile::link(path("good.txt"), path("link.txt")));
 
-    const Result result = run(folder_->path(), arguments);
+    // Root reads any file, so there the program runs as nobody, which needs
+    // to reach the folder.
+    const bool asNobody = geteuid() == 0 && QByteArray(QTest::currentDataTag()) == "unreadable file";
+    QVERIFY(QFile::setPermissions(folder_->path(), QFile::permissions(folder_->path()) | QFile::ExeOther));
+    const Result result = run(folder_->path(), arguments, {}, [asNobody] {
+        if (asNobody && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            std::_Exit(99);
+    });
     QCOMPARE(result.err, message);
     QCOMPARE(result.exitCode, exitCode);
     QCOMPARE(result.out, output);
@@ -426,31 +391,44 @@ void TamselConvertCli::reportsErrors()
 void TamselConvertCli::reportsBrokenOutput_data()
 {
     QTest::addColumn<BrokenOutput>("broken");
+    QTest::addColumn<int>("megabytes");
     QTest::addColumn<QString>("message");
-    QTest::newRow("closed pipe") << BrokenOutput::ClosedPipe << "tamsel-convert: standard output: Broken pipe\n";
-    QTest::newRow("full disk") << BrokenOutput::FullDisk
+    // A reader that has gone ends the program as it ends cat: by SIGPIPE,
+    // without a message. A full disk stops the threads converting a larger
+    // input too, which would otherwise wait for their turn to write forever.
+    QTest::newRow("closed pipe") << BrokenOutput::ClosedPipe << 0 << QString();
+    QTest::newRow("closed pipe, threads running") << BrokenOutput::ClosedPipe << 8 << QString();
+    QTest::newRow("full disk") << BrokenOutput::FullDisk << 0
                                << "tamsel-convert: standard output: No space left on device\n";
+    QTest::newRow("full disk, threads running") << BrokenOutput::FullDisk << 8
+                                                << "tamsel-convert: standard output: No space left on device\n";
 }
 
 void TamselConvertCli::reportsBrokenOutput()
 {
     QFETCH(BrokenOutput, broken);
+    QFETCH(int, megabytes);
     QFETCH(QString, message);
+    QByteArray input = u8(kSimplified);
+    while (input.size() < megabytes * 1024 * 1024)
+        input += input;
+    writeFile(path("input.txt"), input);
     int pipeEnds[2];
     QCOMPARE(pipe2(pipeEnds, O_CLOEXEC), 0);
     ::close(pipeEnds[0]); // nobody reads
     const int writeEnd = pipeEnds[1];
-    // The child's signal dispositions are the test's, so SIGPIPE is reset
-    // here: the program itself has to keep it from ending the process.
+    // The child's signal dispositions are the test's: SIGPIPE ignored here
+    // must not keep the program from ending by it.
     const auto brokenOutput = [broken, writeEnd] {
-        std::signal(SIGPIPE, SIG_DFL);
+        std::signal(SIGPIPE, SIG_IGN);
         const int target = broken == BrokenOutput::ClosedPipe ? writeEnd : ::open("/dev/full", O_WRONLY);
         dup2(target, STDOUT_FILENO);
     };
-    const Result result = run(folder_->path(), {}, u8(kSimplified), brokenOutput);
+    const Result result = run(folder_->path(), {"input.txt"}, {}, brokenOutput);
     ::close(writeEnd);
     QCOMPARE(result.err, message);
-    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.killedBySignal, broken == BrokenOutput::ClosedPipe);
+    QCOMPARE(result.exitCode, broken == BrokenOutput::ClosedPipe ? -1 : 1);
 }
 
 void TamselConvertCli::keepsPhrasesAcrossChunks_data()
@@ -555,9 +533,10 @@ void TamselConvertCli::findsAndKeepsTheEncoding()
     QCOMPARE(result.out, expected);
     QCOMPARE(result.exitCode, 0);
     const Result verbose = run(folder_->path(), arguments + QStringList{"-v"}, input);
-    QCOMPARE(verbose.err.split('\n').first(), found.isEmpty() ? verbose.err.split('\n').first()
-                                                              : "tamsel-convert: standard input: " + found);
-    QVERIFY(found.isEmpty() != verbose.err.contains(": found "));
+    if (found.isEmpty())
+        QVERIFY(!verbose.err.contains(": found "));
+    else
+        QCOMPARE(verbose.err.split('\n').first(), "tamsel-convert: standard input: " + found);
 }
 
 void TamselConvertCli::keepsEachFilesEncodingInPlace()
@@ -664,8 +643,16 @@ void TamselConvertCli::keepsManyChunksInOrder_data()
             expected += encodings[e](number + (utf8 ? "\uFFFD" : "") + kTraditional);
         }
         const QString name = names[qsizetype(e)];
+        // The first number and its space come before the first invalid byte.
+        const QString first = utf8 ? "; the first at byte offset 2" : "";
+        const QString gbkNote = e == 1 ? "GBK read with GB18030's four-byte sequences, and byte 0x80 as the euro "
+                                         "sign, as code page 936 has it\ntamsel-convert: long.txt: "
+                                       : "";
         QTest::newRow(qPrintable(name)) << QStringList{"-v", "-f", name, "-t", name} << input << expected
-                                        << QStringLiteral("%1 invalid %2 byte sequences").arg(utf8 ? lines : 0).arg(name);
+                                        << gbkNote
+                                               + QStringLiteral("%1 invalid %2 byte sequences, read as U+FFFD%3")
+                                                     .arg(utf8 ? lines : 0)
+                                                     .arg(name, first);
     }
 }
 
@@ -677,7 +664,7 @@ void TamselConvertCli::keepsManyChunksInOrder()
     QFETCH(QString, invalid);
     writeFile(path("long.txt"), input);
     const Result result = run(folder_->path(), arguments + QStringList{"long.txt"});
-    QCOMPARE(result.err, "tamsel-convert: long.txt: " + invalid + ", read as U+FFFD\n");
+    QCOMPARE(result.err, "tamsel-convert: long.txt: " + invalid + "\n");
     QCOMPARE(result.exitCode, 0);
     QVERIFY(result.out == expected);
 }

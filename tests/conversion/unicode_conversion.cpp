@@ -127,6 +127,8 @@ private slots:
     void tableEqualsTheScriptRuns();
     void equalsTheBytesOnAnyBytes();
     void utf8EqualsCharacterByCharacter();
+    void keepsPhrasesInStretchesOfAnyLength_data();
+    void keepsPhrasesInStretchesOfAnyLength();
 };
 
 void UnicodeConversionTest::equalsTheBytesOnTheRepertoire_data()
@@ -275,6 +277,32 @@ void UnicodeConversionTest::utf8EqualsCharacterByCharacter()
             QCOMPARE(invalid, expectedInvalid);
         }
     }
+}
+
+void UnicodeConversionTest::keepsPhrasesInStretchesOfAnyLength_data()
+{
+    QTest::addColumn<int>("repeats");
+    QTest::newRow("short") << 10;
+    QTest::newRow("longer than a stretch is segmented at once") << 100000;
+}
+
+// 头发 is 頭髮 as a phrase, but 发 alone is 發: a stretch of phrase-linked
+// characters far longer than the script change segments at once is cut only
+// between words, on characters and on bytes alike.
+void UnicodeConversionTest::keepsPhrasesInStretchesOfAnyLength()
+{
+    QFETCH(int, repeats);
+    std::u32string text;
+    std::u32string expected;
+    for (int i = 0; i < repeats; ++i) {
+        text += U"头发";
+        expected += U"頭髮";
+    }
+    std::u32string converted = text;
+    conversion::convert(Direction::SimplifiedToTraditional, converted);
+    QVERIFY(converted == expected);
+    QVERIFY(CH_Functions::SimplifiedToTraditional(gbk(QString::fromStdU32String(text)))
+            == gbk(QString::fromStdU32String(expected)));
 }
 
 QTEST_APPLESS_MAIN(UnicodeConversionTest)

@@ -54,11 +54,20 @@ IcuCodePage::Decoded IcuCodePage::decode(std::string_view bytes) {
   return decoded;
 }
 
-std::string IcuCodePage::encode(char16_t c) {
+std::string IcuCodePage::encode(char16_t c) { return encode(static_cast<char32_t>(c)); }
+
+std::string IcuCodePage::encode(char32_t c) {
   UErrorCode error = U_ZERO_ERROR;
   char out[8];
-  const UChar in = c;
-  const int32_t length = ucnv_fromUChars(converter_, out, 8, &in, 1, &error);
+  UChar in[2];
+  int32_t units = 0;
+  if (c >= 0x10000) {
+    in[units++] = static_cast<UChar>(0xD800 + ((c - 0x10000) >> 10));
+    in[units++] = static_cast<UChar>(0xDC00 + ((c - 0x10000) & 0x3FF));
+  } else {
+    in[units++] = static_cast<UChar>(c);
+  }
+  const int32_t length = ucnv_fromUChars(converter_, out, 8, in, units, &error);
   if (error == U_INVALID_CHAR_FOUND || error == U_ILLEGAL_CHAR_FOUND)
     return {};
   check(error, "ucnv_fromUChars");

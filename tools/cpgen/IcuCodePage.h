@@ -24,6 +24,8 @@ public:
   // The bytes of c with best fit, or nothing when the code page has neither
   // a mapping nor a best fit for it.
   std::string encode(char16_t c);
+  // The same for any code point, supplementary ones included.
+  std::string encode(char32_t c);
 
   bool isLeadByte(unsigned char b) const { return starters_[b]; }
 

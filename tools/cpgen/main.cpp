@@ -6,7 +6,11 @@
 //
 // tamsel_cpgen --gb18030 OUTPUT.cpp
 // Writes the tables of GB18030 (src/platform/nls/Gb18030Tables.h).
+//
+// tamsel_cpgen --hkscs OUTPUT.cpp
+// Writes the tables of BIG5-HKSCS (src/platform/nls/Big5HkscsTables.h).
 #include "Gb18030Source.h"
+#include "HkscsSource.h"
 #include "IcuCodePage.h"
 #include "TableBuilder.h"
 #include "TableSource.h"
@@ -53,8 +57,9 @@ void writeSource(std::ostream& out) {
 
 int main(int argc, char** argv) {
   const bool gb18030 = argc == 3 && std::string_view(argv[1]) == "--gb18030";
-  if (argc != 2 && !gb18030) {
-    std::fprintf(stderr, "usage: %s [--gb18030] OUTPUT.cpp\n", argv[0]);
+  const bool hkscs = argc == 3 && std::string_view(argv[1]) == "--hkscs";
+  if (argc != 2 && !gb18030 && !hkscs) {
+    std::fprintf(stderr, "usage: %s [--gb18030 | --hkscs] OUTPUT.cpp\n", argv[0]);
     return 2;
   }
   const char* const output = argv[argc - 1];
@@ -64,6 +69,9 @@ int main(int argc, char** argv) {
     if (gb18030) {
       writeHeading(out, "Gb18030Tables.h");
       writeGb18030Tables(out);
+    } else if (hkscs) {
+      writeHeading(out, "Big5HkscsTables.h");
+      writeHkscsTables(out);
     } else {
       writeSource(out);
     }

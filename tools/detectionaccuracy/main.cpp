@@ -61,6 +61,7 @@ bool icuFinds(UCharsetDetector* detector, const std::string& bytes, TextEncoding
     case TextEncoding::Gb18030:
         return name == "GB18030";
     case TextEncoding::Big5:
+    case TextEncoding::Big5Hkscs:
         return name == "Big5";
     case TextEncoding::Utf8:
         return name == "UTF-8";
@@ -101,7 +102,10 @@ int main(int argc, char* argv[])
             for (int i = 0; i < count; ++i) {
                 const std::string bytes = sample(*source.text, source.encoding, size, random);
                 const conversion::DetectedEncoding found = conversion::detectEncoding(bytes, true);
-                right += found.encoding == source.encoding;
+                // GBK is read as the part of GB18030 it is, and its samples
+                // hold GB18030's four bytes for what code page 936 lacks.
+                right += found.encoding == source.encoding
+                    || (source.encoding == TextEncoding::Gbk && found.encoding == TextEncoding::Gb18030);
                 refused += !found.encoding;
                 icuRight += icuFinds(detector, bytes, source.encoding);
             }

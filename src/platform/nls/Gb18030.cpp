@@ -57,6 +57,13 @@ std::uint32_t bmpIndex(char16_t c)
 
 } // namespace
 
+std::size_t encodedLength(char32_t c)
+{
+    if (c < 0x80)
+        return 1;
+    return c <= 0xFFFF && detail::gb18030CharPairs[c] != 0 ? 2 : 4;
+}
+
 std::size_t sequenceLength(std::string_view bytes)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());

@@ -20,6 +20,9 @@ void encode(std::u32string_view text, std::string& out);
 // after it.
 constexpr bool isCharBoundaryByte(unsigned char b) { return b < 0x30; }
 
+// How many bytes encode writes for the character: 1, 2 or 4.
+std::size_t encodedLength(char32_t c);
+
 // The length of the sequence that starts with these bytes, when it is one.
 std::size_t sequenceLength(std::string_view bytes);
 

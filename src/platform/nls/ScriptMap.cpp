@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace nls {
@@ -16,6 +17,11 @@ using detail::ScriptTable;
 // A stretch of phrase-linked characters longer than this is segmented in
 // pieces; real text never comes near it, and it bounds the working memory.
 constexpr std::size_t kMaxRun = 1 << 16;
+// A piece cut short ends at the last word of its segmentation that ends
+// this far before the cut, so no word is cut in two: the words near the cut
+// may be other ones than the text after it would call for, those further
+// back hardly ever.
+constexpr std::size_t kSettledBefore = 256;
 
 bool isAmbiguous(const ScriptTable& t, char32_t c)
 {
@@ -99,7 +105,9 @@ struct Step {
 
 // Segments one run of BMP characters, all of whose neighbours may share a
 // word: lowest cost, then fewest segments, then the longest last word.
-void segmentRun(const ScriptTable& t, std::u32string_view run, char32_t* out)
+// Returns where the run's conversion is settled: its end, or for a run cut
+// short, the end of its last word that ends kSettledBefore before its end.
+std::size_t segmentRun(const ScriptTable& t, std::u32string_view run, char32_t* out, bool cutShort)
 {
     thread_local std::vector<Step> best;
     const std::size_t m = run.size();
@@ -122,9 +130,12 @@ void segmentRun(const ScriptTable& t, std::u32string_view run, char32_t* out)
                 relax(length, t.nodeCost[node], node);
         }
     }
+    std::size_t settled = cutShort ? 0 : m;
     for (std::size_t e = m; e > 0;) {
         const Step& b = best[e];
         const std::size_t s = e - b.length;
+        if (settled == 0 && e + kSettledBefore <= m)
+            settled = e;
         if (b.node != 0 && t.nodePhrase[b.node] != 0)
             std::copy_n(t.phraseForms + (t.nodePhrase[b.node] - 1), b.length, out + s);
         else if (b.node != 0)
@@ -134,14 +145,31 @@ void segmentRun(const ScriptTable& t, std::u32string_view run, char32_t* out)
             out[s] = formBetween(t, run, s);
         e = s;
     }
+    return settled == 0 ? m : settled;
 }
 
 } // namespace
+
+std::size_t lastSettledWordEnd(Script target, std::u32string_view text)
+{
+    const ScriptTable& t = target == Script::Traditional ? detail::kToTraditional : detail::kToSimplified;
+    std::size_t start = text.size();
+    while (start > 0 && text.size() - start < kMaxRun && text[start - 1] <= 0xFFFF
+           && (start == text.size() || mayBeInPhrase(t, text[start - 1], text[start])))
+        --start;
+    const std::u32string_view run = text.substr(start);
+    thread_local std::u32string forms;
+    forms.resize(run.size());
+    const std::size_t settled = segmentRun(t, run, forms.data(), true);
+    return settled == run.size() ? 0 : start + settled;
+}
 
 void mapScript(Script target, std::u32string_view text, char32_t* out)
 {
     const ScriptTable& t = target == Script::Traditional ? detail::kToTraditional : detail::kToSimplified;
     const std::size_t n = text.size();
+    // Where the last run cut short settled: what lies before stays as it is.
+    std::size_t floor = 0;
     for (std::size_t i = 0; i < n;) {
         const char32_t c = text[i];
         if (c > 0xFFFF) {
@@ -154,13 +182,14 @@ void mapScript(Script target, std::u32string_view text, char32_t* out)
             continue;
         }
         std::size_t lo = i;
-        while (lo > 0 && i - lo < kMaxRun / 2 && mayBeInPhrase(t, text[lo - 1], text[lo]))
+        while (lo > floor && i - lo < kMaxRun / 2 && mayBeInPhrase(t, text[lo - 1], text[lo]))
             --lo;
         std::size_t hi = i + 1;
         while (hi < n && hi - lo < kMaxRun && mayBeInPhrase(t, text[hi - 1], text[hi]))
             ++hi;
-        segmentRun(t, text.substr(lo, hi - lo), out + lo);
-        i = hi;
+        const bool cutShort = hi < n && mayBeInPhrase(t, text[hi - 1], text[hi]);
+        i = lo + segmentRun(t, text.substr(lo, hi - lo), out + lo, cutShort);
+        floor = cutShort ? i : floor;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // Our stand-in for the script change of the national-language services:
@@ -20,5 +21,11 @@ enum class Script { Simplified, Traditional };
 // default is the text segmented at all; elsewhere a character takes its
 // default form, which is what the segmentation would give it too.
 void mapScript(Script target, std::u32string_view text, char32_t* out);
+
+// Where text whose end phrases may join to what follows can be cut without
+// cutting a word: the end of the last word of its segmentation that ends well
+// before its end, as mapScript cuts a stretch too long to segment at once;
+// 0 when there is none.
+std::size_t lastSettledWordEnd(Script target, std::u32string_view text);
 
 } // namespace nls

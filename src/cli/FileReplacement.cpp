@@ -1,8 +1,9 @@
-#include "InPlaceReplacement.h"
+#include "FileReplacement.h"
 
 #include "FileError.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -120,19 +121,70 @@ std::string linkUnnamed(const std::string& file, int fd)
             return path;
         }
         if (errno != EEXIST)
-            throw OutputError(file, reasonOf(errno));
+            throw OutputError(file, errno);
     }
-    throw OutputError(file, reasonOf(EEXIST));
+    throw OutputError(file, EEXIST);
+}
+
+// What a file created by open with mode 0666 would get.
+struct stat newFileStatus()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat status {};
+    status.st_mode = S_IFREG | (0666 & ~mask);
+    return status;
+}
+
+// The file a symbolic link names, so that the link itself stays.
+std::string resolvedPath(const std::string& file)
+{
+    char* const resolved = ::realpath(file.c_str(), nullptr);
+    if (resolved == nullptr)
+        throw OutputError(file, errno);
+    std::string path(resolved);
+    std::free(resolved);
+    return path;
 }
 
 } // namespace
 
-InPlaceReplacement::InPlaceReplacement(const std::string& file)
-    : file_(file), original_(regularFile(file)), output_(createTemporary(file, temporary_), file)
+FileReplacement::FileReplacement(const std::string& file) : FileReplacement(file, regularFile(file), true) {}
+
+FileReplacement::FileReplacement(const std::string& file, const struct stat& original, bool existed)
+    : file_(file), original_(original), existed_(existed), output_(createTemporary(file, temporary_), file)
 {
 }
 
-InPlaceReplacement::~InPlaceReplacement()
+std::optional<FileReplacement> FileReplacement::ofOutput(const std::string& file)
+{
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        // A dangling symbolic link is written through, as open would.
+        struct stat link {};
+        if (errno != ENOENT || ::lstat(file.c_str(), &link) == 0)
+            return std::nullopt;
+        return FileReplacement(file, newFileStatus(), false);
+    }
+    if (!S_ISREG(status.st_mode))
+        return std::nullopt;
+    struct stat link {};
+    const bool isLink = ::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    return FileReplacement(isLink ? resolvedPath(file) : file, status, true);
+}
+
+FileReplacement::FileReplacement(FileReplacement&& other) noexcept
+    : file_(std::move(other.file_))
+    , original_(other.original_)
+    , existed_(other.existed_)
+    , temporary_(std::move(other.temporary_))
+    , output_(std::move(other.output_))
+    , committed_(other.committed_)
+{
+    other.committed_ = true;
+}
+
+FileReplacement::~FileReplacement()
 {
     if (committed_ || temporary_.empty())
         return;
@@ -140,21 +192,28 @@ InPlaceReplacement::~InPlaceReplacement()
     hasPendingTemporary.store(false);
 }
 
-void InPlaceReplacement::commit()
+bool FileReplacement::replaces(const std::string& input) const
+{
+    struct stat in {};
+    const int found = input == "-" ? ::fstat(STDIN_FILENO, &in) : ::stat(input.c_str(), &in);
+    return existed_ && found == 0 && in.st_dev == original_.st_dev && in.st_ino == original_.st_ino;
+}
+
+void FileReplacement::commit()
 {
     mode_t mode = original_.st_mode & 07777;
     // Only root can give the file back to another owner; a copy owned by
     // someone else must not keep set-user-ID or set-group-ID.
-    if (::fchown(output_.fd(), original_.st_uid, original_.st_gid) != 0)
+    if (existed_ && ::fchown(output_.fd(), original_.st_uid, original_.st_gid) != 0)
         mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
     if (::fchmod(output_.fd(), mode) != 0)
-        throw OutputError(file_, reasonOf(errno));
+        throw OutputError(file_, errno);
     output_.sync();
     if (temporary_.empty())
         temporary_ = linkUnnamed(file_, output_.fd());
     output_.close();
     if (::rename(temporary_.c_str(), file_.c_str()) != 0)
-        throw OutputError(file_, reasonOf(errno));
+        throw OutputError(file_, errno);
     committed_ = true;
     hasPendingTemporary.store(false);
     // The rename itself reaches the disk with the directory.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "nls/CodePage.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QSysInfo>
+
+#include <functional>
+
+// Running tamsel-convert as users run it, and the text the tests give it.
+
+struct Result {
+    int exitCode; // -1 when the program did not exit
+    QByteArray out;
+    QString err;
+    bool killedBySignal = false;
+};
+
+// Runs the program in the folder with the arguments and the bytes on its
+// standard input. setUp runs in the child before the program starts.
+Result run(const QString& folder, const QStringList& arguments, const QByteArray& input = {},
+           const std::function<void()>& setUp = {});
+
+// The text, given in UTF-8, in each encoding (UTF-16 without a mark).
+QByteArray encoded(nls::CodePage page, const char* utf8);
+QByteArray gbk(const char* utf8);
+QByteArray big5(const char* utf8);
+QByteArray u8(const char* utf8);
+QByteArray gb18030(const char* utf8);
+QByteArray utf16(const char* utf8, QSysInfo::Endian order);
+QByteArray utf16le(const char* utf8);
+QByteArray utf16be(const char* utf8);
+
+inline const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+inline const QByteArray kLittleEndianMark("\xFF\xFE");
+inline const QByteArray kBigEndianMark("\xFE\xFF");
+
+void writeFile(const QString& path, const QByteArray& bytes);
+// The file's bytes, or "(unreadable)".
+QByteArray readFile(const QString& path);
+
+inline const char* const kSimplified = "我们的头发很长，发展很快。\n";
+inline const char* const kTraditional = "我們的頭髮很長，發展很快。\n";
