@@ -9,7 +9,9 @@ packages=(
   clang libclang-rt-14-dev
   libbenchmark-dev libopencc-dev opencc
   fonts-arphic-uming fonts-dejavu-core
+  libxcb-shape0-dev
   xvfb xauth openbox xcompmgr imagemagick x11-utils xdotool
+  weston sway grim xwayland qt6-wayland
 )
 
 exec "$(dirname "$0")/install-packages" "${packages[@]}"

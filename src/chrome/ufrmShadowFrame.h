@@ -6,15 +6,14 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <memory>
+class FormSurface;
 
-class ShadowX11;
-
-// The soft shadow around a top-level window: a translucent window of its own,
-// 16 pixels larger than its owner on every side, that stands right behind the
-// owner, follows it and hides with it. It never takes the focus and lets
-// every click through to what lies beneath it. The shadow shows only on X11
-// with a compositing manager running; elsewhere it keeps its window hidden.
+// The soft shadow around a top-level window, painted by the window itself in
+// a see-through margin of its surface, 16 pixels wide on every side, beneath
+// the form. Being part of the window, it moves with it and is never a window
+// of its own. The margin exists where a compositor shows see-through pixels;
+// elsewhere the window stays the bare shaped form. The shadow shows while
+// its owner wants it and stands in its normal state.
 class TFormShadow : public QWidget {
     Q_OBJECT
 
@@ -24,14 +23,14 @@ public:
 
     // Attaches the shadow to the form, moves it to another one, or with none
     // detaches it: the former owner's events no longer reach the shadow, and
-    // the shadow's window stays where and as it is.
+    // its surface stays as it is.
     void SetOwnerForm(QWidget* AForm);
     // Whether the owner wants its shadow, that is, whether it is showing.
     void SetShadowVisible(bool Value);
 
     QWidget* OwnerForm() const { return FOwnerForm; }
     bool ShadowVisible() const { return FShadowVisible; }
-    // The premultiplied picture the window shows.
+    // The premultiplied picture painted in the margin.
     const QImage& ShadowBitmap() const { return FShadowBitmap; }
     // How many times the picture has been built.
     int RenderCount() const { return FRenderCount; }
@@ -42,32 +41,23 @@ protected:
 
 private:
     void RefreshOwnerFrame();
-    void OwnerPosChanging(bool ownerHiding);
     void OwnerPosChanged();
     void PostOwnerPosChanged();
     void RenderShadow();
     void UpdateLayered();
-    void ShowShadow(bool visible);
     bool OwnerWindowExists() const;
     bool OwnerIsNormal() const;
-    bool WantsToShow() const;
-    void WatchOwnerWindow(bool watch);
-    void FollowSystemMove();
-    void KeepBehindOwner();
-    void ShadowReparented(WId window);
+    bool OwnerIsMaximised() const;
 
     QPointer<QWidget> FOwnerForm;
+    QPointer<FormSurface> FSurface;
     bool FShadowVisible = false;
     int FShadowOffset = 0;
     QColor FShadowColor = Qt::black;
     QImage FShadowBitmap;
-    qreal FSourceConstantAlpha = 0;
     bool FNeedsRender = true;
     bool FOwnerPosChangedPosted = false;
     int FRenderCount = 0;
 
-    std::unique_ptr<ShadowX11> FX11;
-    QTimer FSystemMovePoll;
     QTimer FCompositorCheck;
-    QTimer FRestack;
 };

@@ -3,6 +3,7 @@
 #include "OutOfMemory.h"
 #include "PaneConversion.h"
 #include "SkinFrame.h"
+#include "FormSurface.h"
 #include "UnitFace.h"
 #include "ufrmShadowFrame.h"
 #include "widgets/BusyCursor.h"
@@ -94,7 +95,13 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
     , ImageList1(QStringLiteral(":/ImageList1.png"), kImageListSize)
     , FTitleMove(new SystemMove(this))
 {
-    ui.setupUi(this);
+    // The form's controls lie on a body of their own, which the window's
+    // surface surrounds with the shadow's margin where it can.
+    FBody = new QWidget(this);
+    FBody->setObjectName(QStringLiteral("FormBody"));
+    ui.setupUi(FBody);
+    FSurface = new FormSurface(this, FBody);
+    resize(FBody->size());
     FDesignSize = size();
     FSplitterMargins = distancesToEdges(ui.RzSplitter1->geometry(), size());
     FTitleRightMargin = distanceToRightEdge(ui.LabelTitle);
@@ -200,16 +207,17 @@ void TFrmTamsel::BuildSkin()
     if (!FrmFace)
         FrmFace = new TFrmFace(QCoreApplication::instance());
 
-    QImage picture(width(), height(), QImage::Format_RGB32);
+    const QSize client = FBody->size();
+    QImage picture(client, QImage::Format_RGB32);
     picture.fill(Qt::white);
     // One column narrower than the client area: the last column stays white.
-    DrawSkinFrame(picture, FrmFace->ImageFace, width() - 1, height());
+    DrawSkinFrame(picture, FrmFace->ImageFace, client.width() - 1, client.height());
     ui.FS->setPixmap(sharpPixmap(picture, devicePixelRatioF()));
 
     // Left and top move in by one pixel; right and bottom stay.
     const QRect bounds = ui.FS->geometry();
-    setMask(roundRectRegion(bounds.left() + 1, bounds.top() + 1, bounds.left() + bounds.width(),
-                            bounds.top() + bounds.height(), kCornerEllipse, kCornerEllipse));
+    FSurface->setShape(roundRectRegion(bounds.left() + 1, bounds.top() + 1, bounds.left() + bounds.width(),
+                                       bounds.top() + bounds.height(), kCornerEllipse, kCornerEllipse));
 }
 
 void TFrmTamsel::DrawSkinFrame(QImage& canvas, const QImage& skin, int W, int H)
@@ -217,19 +225,24 @@ void TFrmTamsel::DrawSkinFrame(QImage& canvas, const QImage& skin, int W, int H)
     drawSkinFrame(canvas, skin, W, H);
 }
 
+// The form is centred on the screen, but its title band never starts above
+// the area that panels leave free, where it could not be dragged back.
 void TFrmTamsel::centreOnScreen()
 {
     const QRect screenArea = screen()->geometry();
-    move(screenArea.x() + (screenArea.width() - width()) / 2, screenArea.y() + (screenArea.height() - height()) / 2);
+    const QRect form = FSurface->formRect();
+    const int top = std::max(screenArea.y() + (screenArea.height() - form.height()) / 2, screen()->availableGeometry().y());
+    move(QPoint(screenArea.x() + (screenArea.width() - form.width()) / 2, top) - form.topLeft());
 }
 
 void TFrmTamsel::resizeEvent(QResizeEvent* event)
 {
-    ui.FS->setGeometry(rect());
-    ui.RzSplitter1->setGeometry(rect().marginsRemoved(FSplitterMargins));
-    ui.LabelTitle->resize(width() - ui.LabelTitle->x() - FTitleRightMargin, ui.LabelTitle->height());
-    ui.BtnSysMin->move(width() - FSysMinRightMargin - ui.BtnSysMin->width(), ui.BtnSysMin->y());
-    ui.BtnSysClose->move(width() - FSysCloseRightMargin - ui.BtnSysClose->width(), ui.BtnSysClose->y());
+    const QRect client = FBody->rect();
+    ui.FS->setGeometry(client);
+    ui.RzSplitter1->setGeometry(client.marginsRemoved(FSplitterMargins));
+    ui.LabelTitle->resize(client.width() - ui.LabelTitle->x() - FTitleRightMargin, ui.LabelTitle->height());
+    ui.BtnSysMin->move(client.width() - FSysMinRightMargin - ui.BtnSysMin->width(), ui.BtnSysMin->y());
+    ui.BtnSysClose->move(client.width() - FSysCloseRightMargin - ui.BtnSysClose->width(), ui.BtnSysClose->y());
     QWidget::resizeEvent(event);
 }
 
@@ -352,8 +365,7 @@ void TFrmTamsel::showEvent(QShowEvent* event)
     // The skin and the shape are made for one size, so the window manager
     // learns that the window has no other: with equal least and greatest
     // sizes it neither resizes nor maximises it.
-    windowHandle()->setMinimumSize(FDesignSize);
-    windowHandle()->setMaximumSize(FDesignSize);
+    FSurface->fixFormSize(FDesignSize);
     WMShowWindow(true);
     QWidget::showEvent(event);
 }
