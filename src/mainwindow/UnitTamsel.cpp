@@ -101,6 +101,7 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
     FBody->setObjectName(QStringLiteral("FormBody"));
     ui.setupUi(FBody);
     FSurface = new FormSurface(this, FBody);
+    setPalette(FBody->palette());
     resize(FBody->size());
     FDesignSize = size();
     FSplitterMargins = distancesToEdges(ui.RzSplitter1->geometry(), size());
