@@ -1,52 +1,78 @@
 #!/usr/bin/env bash
-# The real window on weston's headless compositor, as a native Wayland client
-# or through Xwayland, at the scale that QT_SCALE_FACTOR gives: see-through
-# round corners with no key colour, the shadow of the shadow's tables around
-# the form (at scale 1), fading outwards at any scale, and one window only.
-# Usage: wayland_window.sh path/to/tamsel wayland|xcb
+# The real window on a headless Wayland compositor, weston or sway, as a
+# native Wayland client or through Xwayland, at the scale that
+# QT_SCALE_FACTOR gives: see-through round corners with no key colour, the
+# shadow of the shadow's tables around the form (at scale 1), fading outwards
+# at any scale, nothing else of ours on the screen, and on sway one window,
+# floating, not tiled.
+# Usage: wayland_window.sh path/to/tamsel weston|sway wayland|xcb
 set -euo pipefail
 program=$1
-platform=$2
+compositor=$2
+platform=$3
 source "$(dirname "$0")/window_session.sh"
-temporary config .ini
+temporary config .conf
 temporary log .log
 runtime=$(mktemp -d)
 shots=$(mktemp -d)
 trap 'cleanup; rm -rf "$runtime" "$shots"' EXIT
 scale=${QT_SCALE_FACTOR:-1}
 px() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", n * s + 0.5 }'; }
-
-# A plain grey desktop without panel, so that the shadow's grey levels show.
-cat >"$config" <<'EOF'
-[core]
-idle-time=0
-[shell]
-background-color=0xff808080
-panel-position=none
-EOF
 export XDG_RUNTIME_DIR=$runtime
-socket=tamsel-test-$$
-weston --backend=headless-backend.so --use-pixman --width=1920 --height=1200 --socket="$socket" \
-  --config="$config" --debug --xwayland >"$log" 2>&1 & pids+=($!)
-socket_ready() { [ -S "$runtime/$socket" ]; }
-await socket_ready || { cat "$log" >&2; exit 1; }
-export WAYLAND_DISPLAY=$socket
-if [ "$platform" = xcb ]; then
-  xwayland_ready() { grep -q 'xserver listening on display' "$log"; }
-  await xwayland_ready || { cat "$log" >&2; exit 1; }
-  DISPLAY=$(grep -o 'xserver listening on display :[0-9]*' "$log" | grep -o ':[0-9]*$')
-  export DISPLAY
-  # What the program sees is X11 alone.
-  WAYLAND_DISPLAY='' QT_QPA_PLATFORM=xcb "$program" & pids+=($!)
+
+# sway refuses to run as root: then it, and what it starts, run as nobody.
+as_compositor_user() { "$@"; }
+if [ "$compositor" = sway ] && [ "$(id -u)" -eq 0 ]; then
+  chown nobody "$runtime"
+  chmod a+r "$config"
+  as_compositor_user() { setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$@"; }
+fi
+
+# A plain grey desktop without panel or borders, so that the shadow's grey
+# levels show.
+if [ "$compositor" = weston ]; then
+  printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff808080\npanel-position=none\n' >"$config"
+  weston --backend=headless-backend.so --use-pixman --width=1920 --height=1200 --socket=tamsel-test \
+    --config="$config" --debug --xwayland >"$log" 2>&1 & pids+=($!)
 else
-  QT_QPA_PLATFORM=wayland "$program" & pids+=($!)
+  printf 'output * resolution 1920x1200 bg #808080 solid_color\ndefault_border none\nxwayland enable\n' >"$config"
+  as_compositor_user env WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+    XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=tamsel-test sway --config "$config" >"$log" 2>&1 & pids+=($!)
+fi
+socket_ready() { [ -S "$runtime/tamsel-test" ] || [ -S "$runtime/wayland-1" ]; }
+await socket_ready || { cat "$log" >&2; exit 1; }
+WAYLAND_DISPLAY=$(basename "$(ls "$runtime"/tamsel-test "$runtime"/wayland-1 2>/dev/null | head -n 1)")
+export WAYLAND_DISPLAY
+swaymsg_() { as_compositor_user env SWAYSOCK="$(ls "$runtime"/sway-ipc.*.sock)" swaymsg "$@"; }
+
+# What the program sees through Xwayland is X11 alone.
+run=(env QT_QPA_PLATFORM=wayland "QT_SCALE_FACTOR=$scale" "$program")
+[ "$platform" = wayland ] || run=(env QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY= "QT_SCALE_FACTOR=$scale" "$program")
+if [ "$compositor" = weston ]; then
+  if [ "$platform" = xcb ]; then
+    xwayland_ready() { grep -q 'xserver listening on display' "$log"; }
+    await xwayland_ready || { cat "$log" >&2; exit 1; }
+    DISPLAY=$(grep -o 'xserver listening on display :[0-9]*' "$log" | grep -o ':[0-9]*$')
+    export DISPLAY
+  fi
+  "${run[@]}" & pids+=($!)
+else
+  # sway's own children get its Xwayland display.
+  sway_ready() { swaymsg_ -t get_version; }
+  await sway_ready || { cat "$log" >&2; exit 1; }
+  swaymsg_ exec "$(printf '%q ' "${run[@]}")" >/dev/null
 fi
 
 shot=""
 # screenshot: a fresh picture of the whole output in $shot.
 screenshot() {
   rm -f "$shots"/*.png
-  (cd "$shots" && timeout 20 weston-screenshooter) && shot=$(ls "$shots"/*.png | head -n 1) && [ -n "$shot" ]
+  if [ "$compositor" = weston ]; then
+    (cd "$shots" && timeout 20 weston-screenshooter) && shot=$(ls "$shots"/*.png | head -n 1) && [ -n "$shot" ]
+  else
+    shot=$shots/shot.png
+    as_compositor_user grim - >"$shot" && [ -s "$shot" ]
+  fi
 }
 colour() { convert "$shot" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
 grey() { local c; c=$(colour "$1" "$2"); echo $((16#${c:1:2})); }
@@ -82,9 +108,11 @@ along() {
     x=$((x + dx)) y=$((y + dy))
   done
 }
+# fading X Y DX DY: from (X, Y) outwards the grey levels rise, to the
+# desktop's just beyond the margin.
 fading() {
   local levels=() step
-  for step in 0 3 6 20; do levels+=("$(grey $(($1 + $(px $step) * $3)) $(($2 + $(px $step) * $4)))"); done
+  for step in 0 3 6 17; do levels+=("$(grey $(($1 + $(px $step) * $3)) $(($2 + $(px $step) * $4)))"); done
   if ! [ "${levels[0]}" -lt "${levels[1]}" ] || ! [ "${levels[1]}" -lt "${levels[2]}" ] ||
      ! [ "${levels[2]}" -le "${levels[3]}" ] || [ "${levels[3]}" != "$desktop" ]; then
     fail "no shadow fading outwards from ($1, $2): ${levels[*]} against the desktop's $desktop"
@@ -110,6 +138,22 @@ for corner in "$X $Y" "$((X + WIDTH - 1)) $Y" "$X $((Y + HEIGHT - 1))" "$((X + W
 done
 tinted=$(convert "$shot" -depth 8 txt:- | awk -F'[(),]' 'NR > 1 && ($4 < $6 ? $4 : $6) - $5 > 50' | wc -l)
 [ "$tinted" -eq 0 ] || fail "$tinted pixels show the key colour"
+
+# On sway, one window of ours, floating where a tiling window manager could
+# not give it its one size.
+if [ "$compositor" = sway ]; then
+  views=$(swaymsg_ -t get_tree | python3 -c '
+import json, sys
+def walk(node, floating):
+    if node.get("pid") and not node.get("nodes") and not node.get("floating_nodes"):
+        yield node, floating
+    for child in node.get("nodes", []):
+        yield from walk(child, floating)
+    for child in node.get("floating_nodes", []):
+        yield from walk(child, True)
+print(" ".join(("floating" if f else "tiled") + ":" + str(n.get("name")) for n, f in walk(json.load(sys.stdin), False)))')
+  [ "$views" = "floating:Tamsel" ] || fail "sway holds these windows: $views"
+fi
 
 # Everything but the form, its shadow and the desktop's grey is another
 # window: there is none.
