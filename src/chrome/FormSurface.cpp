@@ -2,19 +2,10 @@
 
 #include "ShadowX11.h"
 #include "widgets/DevicePixels.h"
+#include "widgets/WindowSystem.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWindow>
-
-namespace {
-
-bool onWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-} // namespace
 
 FormSurface::FormSurface(QWidget* window, QWidget* body)
     : QObject(window)
@@ -39,7 +30,7 @@ FormSurface* FormSurface::of(QWidget* window)
 
 bool FormSurface::canShowMargin() const
 {
-    return m_x11 ? m_x11->compositorRunning() : onWayland();
+    return m_x11 ? m_x11->compositorRunning() : WindowSystem::isWayland();
 }
 
 void FormSurface::setShape(const QRegion& shape)
@@ -119,7 +110,7 @@ void FormSurface::applyNativeShape()
         const WId window = m_window->winId();
         m_x11->setInputShape(window, DevicePixels::fromLogical(input, ratio));
         m_x11->setFrameExtents(window, DevicePixels::fromLogical(QMargins(m_margin, m_margin, m_margin, m_margin), ratio));
-    } else if (m_margin && onWayland()) {
+    } else if (m_margin && WindowSystem::isWayland()) {
         m_window->windowHandle()->setMask(input);
     }
 }
