@@ -3,6 +3,7 @@
 #include "OutOfMemory.h"
 #include "PaneConversion.h"
 #include "SkinFrame.h"
+#include "SkinPixmap.h"
 #include "FormSurface.h"
 #include "UnitFace.h"
 #include "ufrmShadowFrame.h"
@@ -63,19 +64,6 @@ QIcon imageListIcon(const ImageList& images, int imageIndex, int disabledIndex)
     QIcon icon(images.pixmap(imageIndex));
     icon.addPixmap(images.pixmap(disabledIndex), QIcon::Disabled);
     return icon;
-}
-
-// The picture at the screen's scale, each of its pixels a block of screen
-// pixels: pixel art stays sharp, and the key colour outside the rounded
-// corners never blends into the pixels the window's shape keeps.
-QPixmap sharpPixmap(const QImage& picture, qreal scale)
-{
-    if (scale == 1)
-        return QPixmap::fromImage(picture);
-    QImage scaled = picture.scaled((QSizeF(picture.size()) * scale).toSize(), Qt::IgnoreAspectRatio,
-                                   Qt::FastTransformation);
-    scaled.setDevicePixelRatio(scale);
-    return QPixmap::fromImage(scaled);
 }
 
 // The width a header strip needs for its caption and, at its right end, its
@@ -213,7 +201,7 @@ void TFrmTamsel::BuildSkin()
     picture.fill(Qt::white);
     // One column narrower than the client area: the last column stays white.
     DrawSkinFrame(picture, FrmFace->ImageFace, client.width() - 1, client.height());
-    ui.FS->setPixmap(sharpPixmap(picture, devicePixelRatioF()));
+    ui.FS->setPixmap(skinPixmap(picture, devicePixelRatioF()));
 
     // Left and top move in by one pixel; right and bottom stay.
     const QRect bounds = ui.FS->geometry();

@@ -52,6 +52,23 @@ private slots:
         }
     }
 
+    // The shape is rounded to screen pixels apart from the picture: the
+    // picture holds no key colour that such a pixel could show, and what
+    // stood there takes the colour of its row's outline.
+    void scaledSkinHoldsNoKeyColour()
+    {
+        FormUnderTest t;
+        const QImage skin = t.FS->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(skin.devicePixelRatio() != 1);
+        for (int y = 0; y < skin.height(); ++y) {
+            for (int x = 0; x < skin.width(); ++x)
+                QVERIFY(skin.pixel(x, y) != qRgb(255, 0, 255));
+        }
+        // Row 3 of the skin: column 0 is fuchsia, column 1 (133, 159, 169).
+        const QPoint corner = (QPointF(0, 3) * skin.devicePixelRatio()).toPoint();
+        QCOMPARE(skin.pixelColor(corner), QColor(133, 159, 169));
+    }
+
     void wholeScaleDrawsTheSkinInBlocks()
     {
         FormUnderTest t;

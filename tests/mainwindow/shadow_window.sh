@@ -10,21 +10,18 @@
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/window_session.sh"
+source "$(dirname "$0")/shadow_checks.sh"
 temporary shot .png
 temporary clicks
 start_openbox
-scale=${QT_SCALE_FACTOR:-1}
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 # same_place A B: two "X,Y" screen positions, alike but for the rounding of
 # a fractional scale.
 same_place() {
-  local ax=${1%,*} ay=${1#*,} bx=${2%,*} by=${2#*,} slack=0
-  [ "$(px 1)" -eq "$(awk -v s="$scale" 'BEGIN { print s * 1 }')" ] 2>/dev/null || slack=1
+  local ax=${1%,*} ay=${1#*,} bx=${2%,*} by=${2#*,} slack
+  slack=$(awk -v s="$scale" 'BEGIN { print (s == int(s)) ? 0 : 1 }')
   [ $((ax - bx)) -le $slack ] && [ $((bx - ax)) -le $slack ] && [ $((ay - by)) -le $slack ] && [ $((by - ay)) -le $slack ]
 }
-# px N: N logical pixels in screen pixels.
-px() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", n * s + (n < 0 ? -0.5 : 0.5) }'; }
-
 # A window beneath the program's, at the top left, that reports its clicks.
 xev -geometry 300x300+0+0 -event button >"$clicks" 2>/dev/null & pids+=($!)
 beneath=$(timeout 20 xdotool search --sync --onlyvisible --name '^Event Tester$' | head -n 1)
@@ -32,9 +29,6 @@ beneath=$(timeout 20 xdotool search --sync --onlyvisible --name '^Event Tester$'
 "$program" & tamsel=$!; pids+=("$tamsel")
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tamsel$' | head -n 1)
 
-# colour X Y: the pixel at (X, Y) of the last screenshot, as #RRGGBB.
-colour() { convert "$shot" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
-grey() { local c; c=$(colour "$1" "$2"); echo $((16#${c:1:2})); }
 # The form has painted once its title band shows.
 painted() {
   form_geometry "$window"
@@ -58,57 +52,15 @@ ours=$(xdotool search --all --pid "$tamsel" --onlyvisible '' | wc -l)
 listed=$(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' | grep -c -i "$(printf '0x%x' "$window")" || true)
 [ "$listed" -eq 1 ] || fail "the window manager lists the window $listed times"
 
-# The shadow's grey levels on the desktop: the desktop's grey darkened by
-# the alpha of the shadow's tables, one pixel's rounding either way.
-table_left=(113 97 79 64 48 37 24 17 11 7 4 3 1 1)
-table_above=(140 121 99 71 47 31)
-table_below=(91 76 63 51 41 34 27 21 17 14 10 8 7 5 4 4)
-# along X0 Y0 DX DY ALPHA...: the pixels from (X0, Y0) on in steps of (DX, DY).
-along() {
-  local x=$1 y=$2 dx=$3 dy=$4 alpha seen wanted
-  shift 4
-  for alpha in "$@"; do
-    seen=$(grey "$x" "$y")
-    wanted=$((desktop * (255 - alpha) / 255))
-    if [ $((seen - wanted)) -gt 1 ] || [ $((wanted - seen)) -gt 1 ]; then
-      fail "shadow at ($x, $y): grey $seen, the table's alpha $alpha gives $wanted"
-    fi
-    x=$((x + dx)) y=$((y + dy))
-  done
-}
-# fading X Y DX DY: from (X, Y) outwards the grey levels rise to the desktop's.
-fading() {
-  local levels=() step
-  for step in 0 3 6 20; do levels+=("$(grey $(($1 + $(px $step) * $3)) $(($2 + $(px $step) * $4)))"); done
-  if ! [ "${levels[0]}" -lt "${levels[1]}" ] || ! [ "${levels[1]}" -lt "${levels[2]}" ] ||
-     ! [ "${levels[2]}" -le "${levels[3]}" ] || [ "${levels[3]}" != "$desktop" ]; then
-    fail "no shadow fading outwards from ($1, $2): ${levels[*]} against the desktop's $desktop"
-  fi
-}
-# No pixel of the form or its margin is fuchsia or blended with it.
-no_key_colour() {
-  local tinted
-  tinted=$(convert "$shot" -crop "$((WIDTH + 2 * MARGIN))x$((HEIGHT + 2 * MARGIN))+$((X - MARGIN))+$((Y - MARGIN))" \
-             -depth 8 txt:- | awk -F'[(),]' 'NR > 1 && ($4 < $6 ? $4 : $6) - $5 > 50' | wc -l)
-  [ "$tinted" -eq 0 ] || fail "$tinted pixels show the key colour ($1)"
-}
 # shadow_around WHAT: a fresh screenshot shows the shadow around the form.
 shadow_around() {
   await painted || fail "$1: the window did not paint"
   desktop=$(grey $((screen_width - 1)) $((screen_height - 1)))
-  local middle_x=$((X + WIDTH / 2)) middle_y=$((Y + HEIGHT / 2))
-  if [ "$scale" = 1 ]; then
-    # The shape leaves out the form's first and last column and row.
-    along "$X" "$middle_y" -1 0 "${table_left[@]}"
-    along $((X + WIDTH - 1)) "$middle_y" 1 0 "${table_left[@]}"
-    along "$middle_x" "$Y" 0 -1 "${table_above[@]}"
-    along "$middle_x" $((Y + HEIGHT - 1)) 0 1 "${table_below[@]}"
-  fi
-  fading $((X - 1)) "$middle_y" -1 0
-  fading $((X + WIDTH)) "$middle_y" 1 0
-  fading "$middle_x" $((Y - 1)) 0 -1
-  fading "$middle_x" $((Y + HEIGHT)) 0 1
-  no_key_colour "$1"
+  shadow_checks
+  local tinted
+  tinted=$(key_coloured "$((WIDTH + 2 * MARGIN))x$((HEIGHT + 2 * MARGIN))+$((X - MARGIN))+$((Y - MARGIN))")
+  [ "$tinted" -eq 0 ] || fail "$tinted pixels show the key colour ($1)"
+  figures "$1"
 }
 shadow_around "at the start"
 

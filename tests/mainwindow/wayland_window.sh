@@ -11,13 +11,12 @@ program=$1
 compositor=$2
 platform=$3
 source "$(dirname "$0")/window_session.sh"
+source "$(dirname "$0")/shadow_checks.sh"
 temporary config .conf
 temporary log .log
 runtime=$(mktemp -d)
 shots=$(mktemp -d)
 trap 'cleanup; rm -rf "$runtime" "$shots"' EXIT
-scale=${QT_SCALE_FACTOR:-1}
-px() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", n * s + 0.5 }'; }
 export XDG_RUNTIME_DIR=$runtime
 
 # sway refuses to run as root: then it, and what it starts, run as nobody.
@@ -74,8 +73,6 @@ screenshot() {
     as_compositor_user grim - >"$shot" && [ -s "$shot" ]
   fi
 }
-colour() { convert "$shot" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
-grey() { local c; c=$(colour "$1" "$2"); echo $((16#${c:1:2})); }
 # The form is found by its title band's darkest colour (18 118 148): the
 # first row of it is the form's row 14, and its run along that row lies
 # evenly about the middle of the skin's 712 painted columns.
@@ -93,51 +90,16 @@ find_form() {
 await find_form || fail "the window did not show"
 desktop=$(grey 1919 1199)
 
-table_beside=(113 97 79 64 48 37 24 17 11 7 4 3 1 1)
-table_above=(140 121 99 71 47 31)
-table_below=(91 76 63 51 41 34 27 21 17 14 10 8 7 5 4 4)
-along() {
-  local x=$1 y=$2 dx=$3 dy=$4 alpha seen wanted
-  shift 4
-  for alpha in "$@"; do
-    seen=$(grey "$x" "$y")
-    wanted=$((desktop * (255 - alpha) / 255))
-    if [ $((seen - wanted)) -gt 1 ] || [ $((wanted - seen)) -gt 1 ]; then
-      fail "shadow at ($x, $y): grey $seen, the table's alpha $alpha gives $wanted"
-    fi
-    x=$((x + dx)) y=$((y + dy))
-  done
-}
-# fading X Y DX DY: from (X, Y) outwards the grey levels rise, to the
-# desktop's just beyond the margin.
-fading() {
-  local levels=() step
-  for step in 0 3 6 17; do levels+=("$(grey $(($1 + $(px $step) * $3)) $(($2 + $(px $step) * $4)))"); done
-  if ! [ "${levels[0]}" -lt "${levels[1]}" ] || ! [ "${levels[1]}" -lt "${levels[2]}" ] ||
-     ! [ "${levels[2]}" -le "${levels[3]}" ] || [ "${levels[3]}" != "$desktop" ]; then
-    fail "no shadow fading outwards from ($1, $2): ${levels[*]} against the desktop's $desktop"
-  fi
-}
-
-middle_x=$((X + WIDTH / 2)) middle_y=$((Y + HEIGHT / 2))
-if [ "$scale" = 1 ]; then
-  along "$X" "$middle_y" -1 0 "${table_beside[@]}"
-  along $((X + WIDTH - 1)) "$middle_y" 1 0 "${table_beside[@]}"
-  along "$middle_x" "$Y" 0 -1 "${table_above[@]}"
-  along "$middle_x" $((Y + HEIGHT - 1)) 0 1 "${table_below[@]}"
-fi
-fading $((X - 1)) "$middle_y" -1 0
-fading $((X + WIDTH)) "$middle_y" 1 0
-fading "$middle_x" $((Y - 1)) 0 -1
-fading "$middle_x" $((Y + HEIGHT)) 0 1
+shadow_checks
 
 # The rounded corners: the desktop, darkened by the shadow, shows through.
 for corner in "$X $Y" "$((X + WIDTH - 1)) $Y" "$X $((Y + HEIGHT - 1))" "$((X + WIDTH - 1)) $((Y + HEIGHT - 1))"; do
   seen=$(colour $corner)
   [ "${seen:1:2}${seen:1:2}" = "${seen:3:4}" ] || fail "corner at ($corner) shows $seen, not the desktop"
 done
-tinted=$(convert "$shot" -depth 8 txt:- | awk -F'[(),]' 'NR > 1 && ($4 < $6 ? $4 : $6) - $5 > 50' | wc -l)
+tinted=$(key_coloured)
 [ "$tinted" -eq 0 ] || fail "$tinted pixels show the key colour"
+figures "$compositor, $platform, scale $scale"
 
 # On sway, one window of ours, floating where a tiling window manager could
 # not give it its one size.
