@@ -3,6 +3,7 @@
 // scale the skin shows in sharp blocks.
 #include "FormUnderTest.h"
 
+#include <QScreen>
 #include <QTransform>
 
 #include <cmath>
@@ -67,6 +68,18 @@ private slots:
         // Row 3 of the skin: column 0 is fuchsia, column 1 (133, 159, 169).
         const QPoint corner = (QPointF(0, 3) * skin.devicePixelRatio()).toPoint();
         QCOMPARE(skin.pixelColor(corner), QColor(133, 159, 169));
+    }
+
+    // A window taller than the scaled screen still starts with its title
+    // band inside the area that panels leave free, where it can be dragged.
+    void titleBandStartsInsideTheAvailableArea()
+    {
+        FormUnderTest t;
+        const QRect available = t.form.screen()->availableGeometry();
+        if (t.form.height() <= available.height())
+            QSKIP("the scaled screen holds the whole window");
+        QVERIFY(t.show());
+        QCOMPARE(t.form.geometry().top(), available.top());
     }
 
     void wholeScaleDrawsTheSkinInBlocks()
