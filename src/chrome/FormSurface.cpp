@@ -53,8 +53,10 @@ void FormSurface::setMargin(int margin)
     const int growth = margin - m_margin;
     m_margin = margin;
     applySizeHints();
-    m_window->move(m_window->pos() - QPoint(growth, growth));
-    m_window->resize(m_window->size() + QSize(2 * growth, 2 * growth));
+    // One request: a window manager may act on a move and a resize in
+    // between.
+    m_window->setGeometry(QRect(m_window->pos() - QPoint(growth, growth),
+                                m_window->size() + QSize(2 * growth, 2 * growth)));
     applyShape();
 }
 

@@ -40,6 +40,14 @@ await painted || fail "the window did not paint"
 form_geometry "$window"
 [ "$MARGIN" -eq 0 ] && [ "$WIDTH" -eq "$(px 713)" ] && [ "$HEIGHT" -eq "$(px 486)" ] ||
   fail "without a compositor the window is ${WIDTH}x$HEIGHT with a margin of $MARGIN"
+desktop=$(grey $((screen_width - 1)) $((screen_height - 1)))
+tinted=$(key_coloured "${WIDTH}x$HEIGHT+$X+$Y")
+[ "$tinted" -eq 0 ] || fail "$tinted pixels show the key colour without a compositor"
+# The shape cuts the corners: the desktop shows there.
+for corner in "$X $Y" "$((X + WIDTH - 1)) $Y" "$X $((Y + HEIGHT - 1))" "$((X + WIDTH - 1)) $((Y + HEIGHT - 1))"; do
+  [ "$(grey $corner)" = "$desktop" ] || fail "without a compositor the corner at ($corner) shows $(colour $corner)"
+done
+figures "without a compositor"
 bare_left=$X bare_top=$Y
 
 xcompmgr >/dev/null 2>&1 & compositor=$!; pids+=("$compositor")

@@ -56,10 +56,19 @@ if [ "$compositor" = weston ]; then
   fi
   "${run[@]}" & pids+=($!)
 else
-  # sway's own children get its Xwayland display.
   sway_ready() { swaymsg_ -t get_version; }
   await sway_ready || { cat "$log" >&2; exit 1; }
-  swaymsg_ exec "$(printf '%q ' "${run[@]}")" >/dev/null
+  if [ "$platform" = xcb ]; then
+    # sway tells the programs it starts where its Xwayland display is.
+    temporary display_file
+    chmod a+w "$display_file"
+    swaymsg_ exec "echo \$DISPLAY >$display_file" >/dev/null
+    display_known() { [ -s "$display_file" ]; }
+    await display_known || { cat "$log" >&2; exit 1; }
+    DISPLAY=$(cat "$display_file")
+    export DISPLAY
+  fi
+  as_compositor_user "${run[@]}" & pids+=($!)
 fi
 
 shot=""

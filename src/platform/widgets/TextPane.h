@@ -39,6 +39,7 @@ signals:
     void OnKeyDown(TextPane* Sender, int Key, Qt::KeyboardModifiers Shift);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
