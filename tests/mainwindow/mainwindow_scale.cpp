@@ -70,6 +70,39 @@ private slots:
         QCOMPARE(skin.pixelColor(corner), QColor(133, 159, 169));
     }
 
+    // Each pane's frame shows along all four of its sides: some pixel of each
+    // side's band of screen pixels, halfway along it, is not the body's white.
+    void everyPaneFrameLineIsDrawn()
+    {
+        FormUnderTest t;
+        QVERIFY(t.show());
+        const qreal scale = t.form.devicePixelRatioF();
+        const QImage shown = t.form.grab().toImage();
+        for (const TextPane* pane : {t.MemoO, t.MemoD}) {
+            const QRectF screen(QPointF(pane->mapTo(&t.form, QPoint())) * scale, QSizeF(pane->size()) * scale);
+            const int middleX = int(screen.center().x());
+            const int middleY = int(screen.center().y());
+            const struct {
+                const char* side;
+                QPoint outermost;
+                QPoint inward;
+            } sides[] = {
+                {"left", {int(screen.left()), middleY}, {1, 0}},
+                {"right", {int(std::ceil(screen.right())) - 1, middleY}, {-1, 0}},
+                {"top", {middleX, int(screen.top())}, {0, 1}},
+                {"bottom", {middleX, int(std::ceil(screen.bottom())) - 1}, {0, -1}},
+            };
+            for (const auto& [side, outermost, inward] : sides) {
+                const bool drawn = shown.pixelColor(outermost) != QColor(Qt::white) ||
+                                   shown.pixelColor(outermost + inward) != QColor(Qt::white);
+                QVERIFY2(drawn, qPrintable(QStringLiteral("%1: no %2 frame line at (%3, %4)")
+                                               .arg(pane->objectName(), QLatin1String(side))
+                                               .arg(outermost.x())
+                                               .arg(outermost.y())));
+            }
+        }
+    }
+
     // A window taller than the scaled screen still starts with its title
     // band inside the area that panels leave free, where it can be dragged.
     void titleBandStartsInsideTheAvailableArea()

@@ -31,15 +31,16 @@ void redrawFrameEdges(QPainter& painter, const QStyleOptionFrame& option, const 
     }
     const int middle = kSampleSize / 2;
     const int last = kSampleSize - 1;
+    // Right and bottom here are the far edges, the last line one pixel in.
     const QRectF rect = option.rect;
     const struct {
         QPoint sampled;
         QRectF band;
     } sides[] = {
         {{0, middle}, {rect.left(), rect.top() + 1, 1, rect.height() - 2}},
-        {{last, middle}, {rect.right(), rect.top() + 1, 1, rect.height() - 2}},
+        {{last, middle}, {rect.right() - 1, rect.top() + 1, 1, rect.height() - 2}},
         {{middle, 0}, {rect.left() + 1, rect.top(), rect.width() - 2, 1}},
-        {{middle, last}, {rect.left() + 1, rect.bottom(), rect.width() - 2, 1}},
+        {{middle, last}, {rect.left() + 1, rect.bottom() - 1, rect.width() - 2, 1}},
     };
     for (const auto& [sampled, band] : sides) {
         const QColor colour = sample.pixelColor(sampled);
