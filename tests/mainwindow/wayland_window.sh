@@ -19,12 +19,13 @@ shots=$(mktemp -d)
 trap 'cleanup; rm -rf "$runtime" "$shots"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 
-# sway refuses to run as root: then it, and what it starts, run as nobody.
-as_compositor_user() { "$@"; }
+# sway refuses to run as root: then it, and what talks to it, run as nobody.
+# setpriv becomes the command it runs, so that $! is that command.
+as_compositor_user=()
 if [ "$compositor" = sway ] && [ "$(id -u)" -eq 0 ]; then
   chown nobody "$runtime"
   chmod a+r "$config"
-  as_compositor_user() { setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$@"; }
+  as_compositor_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
 fi
 
 # A plain grey desktop without panel or borders, so that the shadow's grey
@@ -35,14 +36,14 @@ if [ "$compositor" = weston ]; then
     --config="$config" --debug --xwayland >"$log" 2>&1 & pids+=($!)
 else
   printf 'output * resolution 1920x1200 bg #808080 solid_color\ndefault_border none\nxwayland enable\n' >"$config"
-  as_compositor_user env WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+  "${as_compositor_user[@]}" env WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
     XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=tamsel-test sway --config "$config" >"$log" 2>&1 & pids+=($!)
 fi
 socket_ready() { [ -S "$runtime/tamsel-test" ] || [ -S "$runtime/wayland-1" ]; }
 await socket_ready || { cat "$log" >&2; exit 1; }
 WAYLAND_DISPLAY=$(basename "$(ls "$runtime"/tamsel-test "$runtime"/wayland-1 2>/dev/null | head -n 1)")
 export WAYLAND_DISPLAY
-swaymsg_() { as_compositor_user env SWAYSOCK="$(ls "$runtime"/sway-ipc.*.sock)" swaymsg "$@"; }
+swaymsg_() { "${as_compositor_user[@]}" env SWAYSOCK="$(ls "$runtime"/sway-ipc.*.sock)" swaymsg "$@"; }
 
 # What the program sees through Xwayland is X11 alone.
 run=(env QT_QPA_PLATFORM=wayland "QT_SCALE_FACTOR=$scale" "$program")
@@ -68,7 +69,7 @@ else
     DISPLAY=$(cat "$display_file")
     export DISPLAY
   fi
-  as_compositor_user "${run[@]}" & pids+=($!)
+  "${as_compositor_user[@]}" "${run[@]}" & pids+=($!)
 fi
 
 shot=""
@@ -79,7 +80,7 @@ screenshot() {
     (cd "$shots" && timeout 20 weston-screenshooter) && shot=$(ls "$shots"/*.png | head -n 1) && [ -n "$shot" ]
   else
     shot=$shots/shot.png
-    as_compositor_user grim - >"$shot" && [ -s "$shot" ]
+    "${as_compositor_user[@]}" grim - >"$shot" && [ -s "$shot" ]
   fi
 }
 # The form is found by its title band's darkest colour (18 118 148): the
