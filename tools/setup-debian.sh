@@ -11,6 +11,7 @@ packages=(
   fonts-arphic-uming fonts-dejavu-core
   libxcb-shape0-dev
   xvfb xauth openbox xcompmgr imagemagick x11-utils xdotool
+  qt6ct
   weston sway grim xwayland qt6-wayland
 )
 

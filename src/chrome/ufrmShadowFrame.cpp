@@ -15,8 +15,6 @@ constexpr int kCompositorCheckMs = 1000;
 
 TFormShadow::TFormShadow()
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
     FCompositorCheck.setInterval(kCompositorCheckMs);
     connect(&FCompositorCheck, &QTimer::timeout, this, [this] {
         if (FSurface && FSurface->canShowMargin() != (FSurface->margin() != 0))
@@ -34,15 +32,15 @@ void TFormShadow::SetOwnerForm(QWidget* AForm)
     if (AForm == FOwnerForm)
         return;
     if (FOwnerForm) {
+        Show(false);
         FOwnerForm->removeEventFilter(this);
         FCompositorCheck.stop();
+        setParent(nullptr);
     }
     FOwnerForm = AForm;
     FSurface = nullptr;
     if (AForm) {
-        // Beneath the form's body, over the whole surface.
         setParent(AForm);
-        lower();
         FSurface = FormSurface::of(AForm);
         AForm->installEventFilter(this);
         FCompositorCheck.start();
@@ -68,6 +66,10 @@ bool TFormShadow::eventFilter(QObject* watched, QEvent* event)
         case QEvent::WindowStateChange:
         case QEvent::Resize:
             PostOwnerPosChanged();
+            break;
+        // Painted first, beneath the form's body.
+        case QEvent::Paint:
+            Paint();
             break;
         default:
             break;
@@ -123,9 +125,15 @@ void TFormShadow::OwnerPosChanged()
         RenderShadow();
     const bool margin = FSurface->canShowMargin() && !OwnerIsMaximised();
     FSurface->setMargin(margin ? ShadowImage::kSpread : 0);
-    setGeometry(FOwnerForm->rect());
-    lower();
-    setVisible(margin && FShadowVisible && FOwnerForm->isVisible() && OwnerIsNormal());
+    Show(margin && FShadowVisible && FOwnerForm->isVisible() && OwnerIsNormal());
+}
+
+void TFormShadow::Show(bool shown)
+{
+    if (shown == FShown)
+        return;
+    FShown = shown;
+    FOwnerForm->update();
 }
 
 void TFormShadow::RenderShadow()
@@ -147,12 +155,15 @@ void TFormShadow::RenderShadow()
 void TFormShadow::UpdateLayered()
 {
     ShadowImage::Premultiply(FShadowBitmap, FShadowColor);
-    update();
+    if (FShown)
+        FOwnerForm->update();
 }
 
-void TFormShadow::paintEvent(QPaintEvent*)
+void TFormShadow::Paint()
 {
-    QPainter painter(this);
+    if (!FShown)
+        return;
+    QPainter painter(FOwnerForm);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(FShadowOffset, FShadowOffset, FShadowBitmap);
 }

@@ -3,18 +3,21 @@
 #include <QColor>
 #include <QImage>
 #include <QPointer>
+#include <QObject>
 #include <QTimer>
-#include <QWidget>
+
+class QWidget;
 
 class FormSurface;
 
 // The soft shadow around a top-level window, painted by the window itself in
 // a see-through margin of its surface, 16 pixels wide on every side, beneath
-// the form. Being part of the window, it moves with it and is never a window
-// of its own. The margin exists where a compositor shows see-through pixels;
-// elsewhere the window stays the bare shaped form. The shadow shows while
-// its owner wants it and stands in its normal state.
-class TFormShadow : public QWidget {
+// the form. Being part of the window's own painting, it moves with it and is
+// neither a window nor a widget of its own: no window manager and no
+// accessibility tree sees it. The margin exists where a compositor shows
+// see-through pixels; elsewhere the window stays the bare shaped form. The
+// shadow shows while its owner wants it and stands in its normal state.
+class TFormShadow : public QObject {
     Q_OBJECT
 
 public:
@@ -34,10 +37,11 @@ public:
     const QImage& ShadowBitmap() const { return FShadowBitmap; }
     // How many times the picture has been built.
     int RenderCount() const { return FRenderCount; }
+    // Whether the owner paints the shadow now.
+    bool IsShown() const { return FShown; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void RefreshOwnerFrame();
@@ -45,6 +49,8 @@ private:
     void PostOwnerPosChanged();
     void RenderShadow();
     void UpdateLayered();
+    void Show(bool shown);
+    void Paint();
     bool OwnerWindowExists() const;
     bool OwnerIsNormal() const;
     bool OwnerIsMaximised() const;
@@ -57,6 +63,7 @@ private:
     QImage FShadowBitmap;
     bool FNeedsRender = true;
     bool FOwnerPosChangedPosted = false;
+    bool FShown = false;
     int FRenderCount = 0;
 
     QTimer FCompositorCheck;

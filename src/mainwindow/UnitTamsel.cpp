@@ -1,13 +1,17 @@
 #include "UnitTamsel.h"
 
+#include "AccessibleNames.h"
+#include "FormSurface.h"
 #include "OutOfMemory.h"
 #include "PaneConversion.h"
 #include "SkinFrame.h"
 #include "SkinPixmap.h"
-#include "FormSurface.h"
 #include "UnitFace.h"
+#include "WindowPalette.h"
 #include "ufrmShadowFrame.h"
+#include "widgets/AccessibleWidgets.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/ClipboardWatch.h"
 #include "widgets/FontChoice.h"
 #include "widgets/RightEdgeAnchor.h"
 #include "widgets/RoundRectRegion.h"
@@ -18,15 +22,21 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <new>
 
 namespace {
 
 // The source pane's width; the bar and the result pane take the rest.
 constexpr int kSourcePaneWidth = 342;
+
+// How long the start waits for the clipboard owner's answer: a stopped
+// owner delays the window's first appearance by this much, once.
+constexpr std::chrono::milliseconds kStartClipboardWait{200};
 
 // The window's corners are cut by a quarter of an ellipse this wide and high.
 constexpr int kCornerEllipse = 13;
@@ -89,8 +99,11 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
     FBody->setObjectName(QStringLiteral("FormBody"));
     ui.setupUi(FBody);
     FSurface = new FormSurface(this, FBody);
-    setPalette(FBody->palette());
     resize(FBody->size());
+    // A dark or high-contrast theme must not reach the skin's controls.
+    setPalette(designedPalette());
+    FBody->setPalette(palette());
+    ui.PopupMenu1->setPalette(palette());
     FDesignSize = size();
     FSplitterMargins = distancesToEdges(ui.RzSplitter1->geometry(), size());
     FTitleRightMargin = distanceToRightEdge(ui.LabelTitle);
@@ -127,12 +140,20 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
     connect(ui.BtnSysClose, &BitmapButton::clicked, this, &TFrmTamsel::BtnSysCloseClick);
     connect(ui.PM_Close, &QAction::triggered, this, &TFrmTamsel::BtnSysCloseClick);
     connect(ui.Image2, &KeyedImage::clicked, this, &TFrmTamsel::Image2Click);
+    // The desktops' own key for a window menu.
+    new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this, this, &TFrmTamsel::Image2Click);
+    installAccessibleWidgets();
+    nameControls(ui);
+    // The direction list has the focus at the start.
+    ui.RzComboBox1->setFocus();
     setUpPaneButtons();
 
     FormCreate();
     centreOnScreen();
 
-    // The panes' windows are created now, before the form is first shown.
+    // The panes' windows are created now, before the form is first shown;
+    // the clipboard's owner gets a short while to say whether it holds text.
+    ClipboardWatch::instance().awaitOwnerAnswer(kStartClipboardWait);
     ui.MemoO->reportClipboardChange();
     ui.MemoD->reportClipboardChange();
 }
@@ -355,6 +376,9 @@ void TFrmTamsel::showEvent(QShowEvent* event)
     // learns that the window has no other: with equal least and greatest
     // sizes it neither resizes nor maximises it.
     FSurface->fixFormSize(FDesignSize);
+    // The focused control shows its focus frame from the start, not only
+    // after the first Tab; showing the window clears the mark before this.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     WMShowWindow(true);
     QWidget::showEvent(event);
 }

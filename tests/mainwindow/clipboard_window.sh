@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Text on the clipboard before the start is pasted, converted and copied
+# through the buttons alone: the paste button is lit as the window appears.
 # A clipboard whose owner has stopped answering holds up nothing: with the
 # owner stopped (SIGSTOP), the window starts, takes typed keys, converts and
 # copies the result through its buttons, all within seconds. An owner that
@@ -8,6 +10,29 @@ set -euo pipefail
 program=$1 clipboard_tool=$2
 source "$(dirname "$0")/window_session.sh"
 start_openbox
+
+# The window's controls, in window coordinates.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+mapped() { xwininfo -id "$window" | grep -q 'IsViewable'; }
+clipboard_is() { [ "$(timeout 5 "$clipboard_tool" print)" = "$1" ]; }
+
+temporary first_output
+"$clipboard_tool" own 头发 >"$first_output" & first_owner=$!; pids+=("$first_owner")
+first_ready() { grep -q ready "$first_output"; }
+await first_ready || { fail "the first clipboard owner did not start"; exit 1; }
+"$program" & first_program=$!; pids+=("$first_program")
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tamsel$' | head -n 1)
+await mapped || fail "the window was not mapped"
+# Nothing has touched the source pane: only the report of its creation can
+# have lit the paste button.
+click 339 110            # the source pane's paste button
+click 318 80             # 转换 >>
+click 530 300            # the result pane
+xdotool key ctrl+a
+click 661 110            # the result pane's copy button
+await clipboard_is 頭髮 || fail "text on the clipboard at the start was not pasted through the paste button"
+kill "$first_program" "$first_owner"
+wait "$first_program" "$first_owner" 2>/dev/null || true
 
 temporary owner_output
 "$clipboard_tool" own 剪贴板 >"$owner_output" & owner=$!; pids+=("$owner")
@@ -23,11 +48,8 @@ trap 'kill -CONT "$owner"; cleanup' EXIT
 started=$SECONDS
 "$program" & pids+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tamsel$' | head -n 1)
-mapped() { xwininfo -id "$window" | grep -q 'IsViewable'; }
 await mapped || fail "the window was not mapped"
 
-# The window's controls, in window coordinates.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 click 150 250            # the source pane
 xdotool type --delay 50 'abc xyz'
 click 318 80             # 转换 >>
@@ -37,8 +59,7 @@ click 661 110            # the result pane's copy button
 
 # The clipboard now belongs to the window, which answers only once it has
 # worked through every event before.
-copied() { [ "$(timeout 5 "$clipboard_tool" print)" = 'abc xyz' ]; }
-await copied || fail "the converted text did not reach the clipboard"
+await clipboard_is 'abc xyz' || fail "the converted text did not reach the clipboard"
 echo "start, typing, converting and copying: $((SECONDS - started)) s"
 
 temporary live_output
@@ -50,7 +71,6 @@ xdotool key ctrl+a
 click 339 110            # the source pane's paste button, over the selection
 xdotool key ctrl+a
 click 291 110            # the source pane's copy button
-pasted() { [ "$(timeout 5 "$clipboard_tool" print)" = '繁體' ]; }
-await pasted || fail "the paste button did not paste the live owner's text"
+await clipboard_is 繁體 || fail "the paste button did not paste the live owner's text"
 
 [ "$failures" -eq 0 ]

@@ -1,6 +1,8 @@
 // The caption bar and the branding strip: places, fonts, stacking, anchors,
 // the title strip's move, the caption buttons, the window menu and the links.
 #include "FormUnderTest.h"
+#include "UrlRecorder.h"
+#include "WindowMenuUnderTest.h"
 
 #include "widgets/BitmapButton.h"
 #include "widgets/FontChoice.h"
@@ -12,24 +14,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
 
 namespace {
-
-// Records the addresses that QDesktopServices hands it.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 // Counts the close events of the window it filters.
 struct CloseCounter : QObject {
@@ -85,16 +75,11 @@ class MainWindowCaption : public QObject {
     QMenu* menu() const { return control<QMenu>("PopupMenu1"); }
     QAction* entry(const char* name) const { return t->form.findChild<QAction*>(QString::fromLatin1(name)); }
 
-    // Clicks the caption icon and hands the open window menu to `inside`,
-    // which must close it.
-    void withWindowMenu(const std::function<void(QMenu*)>& inside)
+    // Clicks the caption icon and hands the open window menu to `inside`;
+    // false when no menu opened.
+    bool withCaptionMenu(const std::function<void(QMenu*)>& inside)
     {
-        QTimer::singleShot(0, this, [&] {
-            QMenu* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(open);
-            inside(open);
-        });
-        QTest::mouseClick(control("Image2"), Qt::LeftButton);
+        return withWindowMenu([this] { QTest::mouseClick(control("Image2"), Qt::LeftButton); }, inside);
     }
 
 private slots:
@@ -371,11 +356,11 @@ private slots:
     {
         t->form.move(t->form.pos() + QPoint(37, 21));
         const QPoint expected = t->form.mapToGlobal(QPoint(8, 22));
-        withWindowMenu([&](QMenu* open) {
+        QVERIFY(withCaptionMenu([&](QMenu* open) {
             QCOMPARE(open, menu());
             QCOMPARE(open->pos(), expected);
             QTest::keyClick(open, Qt::Key_Escape);
-        });
+        }));
         QVERIFY(!menu()->isVisible());
         QVERIFY(t->form.isVisible());
         QVERIFY(!t->form.isMinimized());
@@ -383,10 +368,10 @@ private slots:
 
     void accessKeysChooseTheEntry()
     {
-        withWindowMenu([](QMenu* open) { QTest::keyClick(open, Qt::Key_N); });
+        QVERIFY(withCaptionMenu([](QMenu* open) { QTest::keyClick(open, Qt::Key_N); }));
         QTRY_VERIFY(t->form.isMinimized());
         t->form.showNormal();
-        withWindowMenu([](QMenu* open) { QTest::keyClick(open, Qt::Key_C); });
+        QVERIFY(withCaptionMenu([](QMenu* open) { QTest::keyClick(open, Qt::Key_C); }));
         QVERIFY(!t->form.isVisible());
     }
 

@@ -1,6 +1,6 @@
 // The skin painted into FS once, and the window's rounded shape.
 #include "FormUnderTest.h"
-#include "SkinFrame.h"
+#include "SkinTable.h"
 #include "UnitFace.h"
 #include "widgets/RoundRectRegion.h"
 
@@ -22,10 +22,10 @@ private slots:
 
     void fsHoldsTheFramePaintedOneColumnNarrower()
     {
-        QImage expected(713, 486, QImage::Format_RGB32);
-        expected.fill(Qt::white);
-        drawSkinFrame(expected, FrmFace->ImageFace, 712, 486);
-        QCOMPARE(t->FS->pixmap().toImage().convertToFormat(QImage::Format_RGB32), expected);
+        const QImage painted = t->FS->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(painted.size(), QSize(713, 486));
+        const QString mismatch = frameMismatch(painted);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         QCOMPARE(t->FS->geometry(), QRect(0, 0, 713, 486));
     }
 
@@ -44,6 +44,17 @@ private slots:
     void windowShapeIsTheRoundRectInsetAtLeftAndTop()
     {
         QCOMPARE(t->form.mask(), roundRectRegion(1, 1, 713, 486, 13, 13));
+        // The skin's fuchsia corner pixels are all cut off.
+        const QImage painted = t->FS->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRegion shape = t->form.mask();
+        int fuchsia = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                if (painted.pixel(x, y) == kFuchsia) {
+                    ++fuchsia;
+                    QVERIFY2(!shape.contains(QPoint(x, y)), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                }
+        QVERIFY(fuchsia > 0);
     }
 
     void anotherFormReusesTheSkinHolder()

@@ -123,12 +123,17 @@ private slots:
         QCOMPARE(shown.bold(), bold);
     }
 
-    void tabGoesThroughListButtonAndBothPanes()
+    void tabGoesThroughListButtonBothPanesAndTheLinks()
     {
         QApplication::setActiveWindow(&t->form);
         QVERIFY(QTest::qWaitForWindowActive(&t->form));
         t->RzComboBox1->setFocus();
-        const QList<QWidget*> expected{t->BtnDo, t->MemoO, t->MemoD, t->RzComboBox1};
+        const QList<QWidget*> expected{t->BtnDo,
+                                       t->MemoO,
+                                       t->MemoD,
+                                       t->form.findChild<QWidget*>(QStringLiteral("RzURLLabel1")),
+                                       t->form.findChild<QWidget*>(QStringLiteral("RzURLLabel2")),
+                                       t->RzComboBox1};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

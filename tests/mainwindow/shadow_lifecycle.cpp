@@ -104,13 +104,15 @@ private slots:
         }
     }
 
-    void isAPartOfItsOwnersWindowAndNoWindowItself()
+    // Painted by its owner, the shadow is neither a window nor a widget that
+    // a window manager or the accessibility tree could see.
+    void isAPartOfItsOwnersPaintingAndNoWidgetItself()
     {
         attachShown();
-        QCOMPARE(shadow->parentWidget(), owner.get());
-        QVERIFY(!shadow->isWindow());
-        QVERIFY(!QApplication::topLevelWidgets().contains(shadow.get()));
-        QVERIFY(shadow->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(shadow->parent(), owner.get());
+        QVERIFY(!shadow->isWidgetType());
+        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{owner.get()});
+        QVERIFY(owner->findChildren<QWidget*>().isEmpty());
     }
 
     void withoutCompositorTheWindowKeepsNoMargin()
@@ -120,7 +122,7 @@ private slots:
         QVERIFY(!surface->canShowMargin());
         QCOMPARE(surface->margin(), 0);
         QCOMPARE(owner->geometry(), QRect(kOwnerPosition, kOwnerSize));
-        QVERIFY(!shadow->isVisible());
+        QVERIFY(!shadow->IsShown());
     }
 
     void ownerWithoutAWindowIsFollowedFromItsFirstShow()
@@ -135,24 +137,13 @@ private slots:
         QCOMPARE(shadow->RenderCount(), 1);
     }
 
+    // Attaching anew would rebuild the picture.
     void attachingTheSameOwnerAgainDoesNothing()
     {
         attachShown();
-        shadow->move(5, 5);
         shadow->SetOwnerForm(owner.get());
         settle();
         QCOMPARE(shadow->RenderCount(), 1);
-        QCOMPARE(shadow->pos(), QPoint(5, 5));
-    }
-
-    void sameVisibilityAgainDoesNothing()
-    {
-        attachShown();
-        shadow->move(5, 5);
-        shadow->SetShadowVisible(true);
-        QCOMPARE(shadow->pos(), QPoint(5, 5));
-        shadow->SetShadowVisible(false);
-        QCOMPARE(shadow->pos(), QPoint(0, 0));
     }
 
     void movesWithoutRebuilding()

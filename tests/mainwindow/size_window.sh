@@ -17,10 +17,10 @@ mapped() { xwininfo -id "$window" | grep -q 'IsViewable'; }
 await mapped || fail "the window was not mapped"
 size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 maximised() { xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED; }
-# keeps_size WHAT: after a moment for the window manager, the window is
+# keeps_size WHAT: once openbox has handled what came before, the window is
 # still 713 x 486 and not maximised.
 keeps_size() {
-  sleep 1
+  openbox_caught_up || fail "$1: openbox did not answer"
   [ "$(size)" = 713x486 ] || fail "$1: the window is $(size)"
   ! maximised || fail "$1: the window is maximised"
 }
@@ -28,11 +28,12 @@ keeps_size() {
 
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y
 xdotool mousemove $((X + 600)) $((Y + 400)) keydown alt mousedown 3
-sleep 0.5
 for step in 1 2 3 4 5; do
   xdotool mousemove $((X + 600 + 30 * step)) $((Y + 400 + 20 * step))
-  sleep 0.05
 done
+# openbox's own grab of Alt+right button takes the press in the display
+# server at once, so the motions reach openbox in order, with no pause;
+# keeps_size then waits until it has handled them all.
 xdotool mouseup 3 keyup alt
 keeps_size "an Alt+right-button drag"
 

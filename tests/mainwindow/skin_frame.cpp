@@ -1,6 +1,7 @@
 // The frame composed from the skin in nine pieces, and the stretch it uses.
 #include "ColorOnColorStretch.h"
 #include "SkinFrame.h"
+#include "SkinTable.h"
 #include "UnitFace.h"
 
 #include <QTest>
@@ -140,33 +141,8 @@ private slots:
     {
         QImage canvas = whiteCanvas(713, 486);
         drawSkinFrame(canvas, skin, 712, 486);
-
-        QCOMPARE(canvas.copy(0, 0, 20, 28), skin.copy(0, 0, 20, 28));
-        QCOMPARE(canvas.copy(692, 0, 20, 28), skin.copy(80, 0, 20, 28));
-        QCOMPARE(canvas.copy(0, 476, 10, 10), skin.copy(0, 40, 10, 10));
-        QCOMPARE(canvas.copy(702, 476, 10, 10), skin.copy(90, 40, 10, 10));
-        // The title band: one colour per row between the corners, row 27 white.
-        for (int y = 0; y < 28; ++y) {
-            for (int x = 20; x < 692; ++x)
-                QCOMPARE(canvas.pixel(x, y), skin.pixel(50, y));
-        }
-        for (int x = 10; x < 702; ++x)
-            QCOMPARE(canvas.pixelColor(x, 27), QColor(Qt::white));
-        QCOMPARE(canvas.pixelColor(300, 14), QColor(18, 118, 148));
-        // The sides repeat skin rows 28-39; the body is white.
-        for (int y = 28; y < 476; ++y) {
-            const int skinRow = 28 + colorOnColorSource(y - 28, 448, 12);
-            QCOMPARE(canvas.copy(0, y, 10, 1), skin.copy(0, skinRow, 10, 1));
-            QCOMPARE(canvas.copy(702, y, 10, 1), skin.copy(90, skinRow, 10, 1));
-            QCOMPARE(canvas.copy(10, y, 692, 1), whiteCanvas(692, 1));
-        }
-        // The bottom band: two white rows, the grey shading, the outline.
-        for (int y = 476; y < 486; ++y) {
-            for (int x = 10; x < 702; ++x)
-                QCOMPARE(canvas.pixel(x, y), skin.pixel(50, y - 436));
-        }
-        QCOMPARE(canvas.pixelColor(300, 485), QColor(110, 143, 149));
-        QCOMPARE(canvas.copy(712, 0, 1, 486), whiteCanvas(1, 486));
+        const QString mismatch = frameMismatch(canvas);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     void skinOfAnotherSizeKeepsTheFixedMeasures()

@@ -7,7 +7,7 @@ temporaries=()
 cleanup() {
   kill "${pids[@]}" 2>/dev/null || true
   wait 2>/dev/null || true
-  rm -f "${temporaries[@]}"
+  rm -rf "${temporaries[@]}"
 }
 trap cleanup EXIT
 
@@ -17,6 +17,14 @@ temporary() {
   file=$(mktemp --suffix="${2:-}")
   temporaries+=("$file")
   printf -v "$1" '%s' "$file"
+}
+
+# temporary_folder NAME: a new temporary folder, removed on exit, in $NAME.
+temporary_folder() {
+  local folder
+  folder=$(mktemp -d)
+  temporaries+=("$folder")
+  printf -v "$1" '%s' "$folder"
 }
 
 # Waits up to 20 seconds for a command to succeed.
@@ -58,4 +66,21 @@ form_geometry() {
   extents=$(xprop -id "$1" _GTK_FRAME_EXTENTS | grep -o '= [0-9, ]*$' | tr -d '= ' || true)
   [ -z "$extents" ] || IFS=, read -r left right top bottom <<<"$extents"
   X=$((X + left)) Y=$((Y + top)) WIDTH=$((WIDTH - left - right)) HEIGHT=$((HEIGHT - top - bottom)) MARGIN=$left
+}
+
+# The visible windows on the display, of every program.
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+# openbox_caught_up: a right click on the bare desktop at (2, 2) opens
+# openbox's root menu, which Escape closes again. Once the menu shows,
+# openbox has handled every input event that came before the click; a window
+# still glued to the pointer would take the click as the end of its move.
+openbox_caught_up() {
+  local before
+  before=$(visible_windows)
+  more_windows() { [ "$(visible_windows)" -gt "$before" ]; }
+  no_more_windows() { [ "$(visible_windows)" -le "$before" ]; }
+  xdotool mousemove 2 2 click 3
+  await more_windows || { echo "openbox's root menu did not open" >&2; return 1; }
+  xdotool key Escape
+  await no_more_windows
 }

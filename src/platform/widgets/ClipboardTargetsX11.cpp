@@ -90,6 +90,8 @@ bool ClipboardTargetsX11::nativeEventFilter(const QByteArray& eventType, void* m
     // An owner that cannot give its formats leaves property none.
     m_offersText = notify->property != XCB_NONE && listsText(notify->requestor);
     endRequest();
+    if (m_onAnswer)
+        m_onAnswer();
     return true;
 }
 

@@ -3,7 +3,9 @@
 #include <QAbstractNativeEventFilter>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct xcb_connection_t;
@@ -26,6 +28,12 @@ public:
     // Whether the owner's last answer listed a text format.
     bool offersText() const { return m_offersText; }
 
+    // Whether a request is still waiting for the owner's answer.
+    bool awaitsAnswer() const { return m_requestor != 0; }
+
+    // Called whenever an owner's answer has come in.
+    void setOnAnswer(std::function<void()> onAnswer) { m_onAnswer = std::move(onAnswer); }
+
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
@@ -42,4 +50,5 @@ private:
     std::vector<std::uint32_t> m_textTargets;
     std::uint32_t m_requestor = 0; // the window of the request in flight, or none
     bool m_offersText = false;
+    std::function<void()> m_onAnswer;
 };

@@ -3,9 +3,11 @@
 #include "widgets/ClipboardTargetsX11.h"
 
 #include <QClipboard>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPointer>
+#include <QTimer>
 
 ClipboardWatch& ClipboardWatch::instance()
 {
@@ -39,4 +41,15 @@ bool ClipboardWatch::hasText() const
         return m_x11->offersText();
     const QMimeData* data = clipboard->mimeData();
     return data && data->hasText();
+}
+
+void ClipboardWatch::awaitOwnerAnswer(std::chrono::milliseconds limit)
+{
+    if (!m_x11 || !m_x11->awaitsAnswer())
+        return;
+    QEventLoop wait;
+    QTimer::singleShot(limit, &wait, &QEventLoop::quit);
+    m_x11->setOnAnswer([&wait] { wait.quit(); });
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    m_x11->setOnAnswer({});
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <memory>
 
 class ClipboardTargetsX11;
@@ -19,6 +20,11 @@ public:
     ~ClipboardWatch() override;
 
     bool hasText() const;
+
+    // Lets the owner's answer to the request in flight come in, waiting at
+    // most `limit` and handling no input meanwhile. An owner that answers
+    // sooner ends the wait at once; one that never answers costs the whole.
+    void awaitOwnerAnswer(std::chrono::milliseconds limit);
 
 private:
     ClipboardWatch();

@@ -3,6 +3,7 @@
 #include "widgets/SharpPixels.h"
 
 #include <QBitmap>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -26,6 +27,16 @@ void KeyedImage::setPicture(const QPixmap& picture)
     update();
 }
 
+bool KeyedImage::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&KeyedImage::clicked));
+}
+
+void KeyedImage::click()
+{
+    emit clicked();
+}
+
 void KeyedImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -41,9 +52,9 @@ void KeyedImage::mousePressEvent(QMouseEvent* event)
 
 void KeyedImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool isClick = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
-    if (click)
-        emit clicked();
+    if (isClick)
+        click();
 }

@@ -17,6 +17,12 @@ public:
     QPixmap picture() const { return m_picture; }
     void setPicture(const QPixmap& picture);
 
+    // Whether anything acts on a click: a picture that only shows has not.
+    bool isClickable() const;
+
+    // Emits clicked(), as a click does.
+    void click();
+
 signals:
     void clicked();
 

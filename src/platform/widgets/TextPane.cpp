@@ -23,12 +23,26 @@ TextPane::TextPane(QWidget* parent)
     // Tab moves on to the next control, as everywhere else in the window.
     setTabChangesFocus(true);
 
+    keepSelectionColoursWhenInactive();
+    connect(this, &QPlainTextEdit::textChanged, this, &TextPane::reportIfTextChanged);
+}
+
+// The selection looks the same whether the window is active or not, also
+// after the pane's palette has changed.
+void TextPane::keepSelectionColoursWhenInactive()
+{
     QPalette colours = palette();
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
-    setPalette(colours);
+    if (colours != palette() || !palette().isBrushSet(QPalette::Inactive, QPalette::Highlight))
+        setPalette(colours);
+}
 
-    connect(this, &QPlainTextEdit::textChanged, this, &TextPane::reportIfTextChanged);
+void TextPane::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        keepSelectionColoursWhenInactive();
+    QPlainTextEdit::changeEvent(event);
 }
 
 namespace {

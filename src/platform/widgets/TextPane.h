@@ -39,6 +39,7 @@ signals:
     void OnKeyDown(TextPane* Sender, int Key, Qt::KeyboardModifiers Shift);
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -48,6 +49,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    void keepSelectionColoursWhenInactive();
     void reportIfTextChanged();
     bool holdsText(QStringView text) const;
 

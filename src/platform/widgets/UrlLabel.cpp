@@ -1,13 +1,18 @@
 #include "widgets/UrlLabel.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QUrl>
 
 UrlLabel::UrlLabel(QWidget* parent)
     : FittedLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    // A click opens the link and leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     setForegroundRole(QPalette::Highlight);
     QFont underlined = font();
     underlined.setUnderline(true);
@@ -23,6 +28,30 @@ void UrlLabel::changeEvent(QEvent* event)
         setFont(underlined);
     }
     FittedLabel::changeEvent(event);
+}
+
+void UrlLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            open();
+            return;
+        }
+    }
+    FittedLabel::keyPressEvent(event);
+}
+
+void UrlLabel::paintEvent(QPaintEvent* event)
+{
+    FittedLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }
 
 void UrlLabel::mousePressEvent(QMouseEvent* event)
