@@ -184,7 +184,9 @@ private slots:
         QPoint place;
         QVERIFY(withWindowMenu([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier); },
                                [&place](QMenu* open) { place = open->pos(); }));
-        QCOMPARE(place, t->form.mapToGlobal(QPoint(8, 22)));
+        // In the form's coordinates: where a compositor runs, the form lies
+        // within the margin of the window's surface.
+        QCOMPARE(place, t->FS->parentWidget()->mapToGlobal(QPoint(8, 22)));
         QVERIFY(!recorder.opened.size());
         QVERIFY(t->MemoO->wholeText().isEmpty());
     }
