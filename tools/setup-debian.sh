@@ -9,8 +9,10 @@ packages=(
   clang libclang-rt-14-dev
   libbenchmark-dev libopencc-dev opencc
   fonts-arphic-uming fonts-dejavu-core
+  libxcb-shape0-dev
   xvfb xauth openbox xcompmgr imagemagick x11-utils xdotool
   qt6ct
+  weston sway grim xwayland qt6-wayland
 )
 
 exec "$(dirname "$0")/install-packages" "${packages[@]}"

@@ -3,19 +3,21 @@
 #include <QColor>
 #include <QImage>
 #include <QPointer>
+#include <QObject>
 #include <QTimer>
-#include <QWidget>
 
-#include <memory>
+class QWidget;
 
-class ShadowX11;
+class FormSurface;
 
-// The soft shadow around a top-level window: a translucent window of its own,
-// 16 pixels larger than its owner on every side, that stands right behind the
-// owner, follows it and hides with it. It never takes the focus and lets
-// every click through to what lies beneath it. The shadow shows only on X11
-// with a compositing manager running; elsewhere it keeps its window hidden.
-class TFormShadow : public QWidget {
+// The soft shadow around a top-level window, painted by the window itself in
+// a see-through margin of its surface, 16 pixels wide on every side, beneath
+// the form. Being part of the window's own painting, it moves with it and is
+// neither a window nor a widget of its own: no window manager and no
+// accessibility tree sees it. The margin exists where a compositor shows
+// see-through pixels; elsewhere the window stays the bare shaped form. The
+// shadow shows while its owner wants it and stands in its normal state.
+class TFormShadow : public QObject {
     Q_OBJECT
 
 public:
@@ -24,50 +26,45 @@ public:
 
     // Attaches the shadow to the form, moves it to another one, or with none
     // detaches it: the former owner's events no longer reach the shadow, and
-    // the shadow's window stays where and as it is.
+    // its surface stays as it is.
     void SetOwnerForm(QWidget* AForm);
     // Whether the owner wants its shadow, that is, whether it is showing.
     void SetShadowVisible(bool Value);
 
     QWidget* OwnerForm() const { return FOwnerForm; }
     bool ShadowVisible() const { return FShadowVisible; }
-    // The premultiplied picture the window shows.
+    // The premultiplied picture painted in the margin.
     const QImage& ShadowBitmap() const { return FShadowBitmap; }
     // How many times the picture has been built.
     int RenderCount() const { return FRenderCount; }
+    // Whether the owner paints the shadow now.
+    bool IsShown() const { return FShown; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void RefreshOwnerFrame();
-    void OwnerPosChanging(bool ownerHiding);
     void OwnerPosChanged();
     void PostOwnerPosChanged();
     void RenderShadow();
     void UpdateLayered();
-    void ShowShadow(bool visible);
+    void Show(bool shown);
+    void Paint();
     bool OwnerWindowExists() const;
     bool OwnerIsNormal() const;
-    bool WantsToShow() const;
-    void WatchOwnerWindow(bool watch);
-    void FollowSystemMove();
-    void KeepBehindOwner();
-    void ShadowReparented(WId window);
+    bool OwnerIsMaximised() const;
 
     QPointer<QWidget> FOwnerForm;
+    QPointer<FormSurface> FSurface;
     bool FShadowVisible = false;
     int FShadowOffset = 0;
     QColor FShadowColor = Qt::black;
     QImage FShadowBitmap;
-    qreal FSourceConstantAlpha = 0;
     bool FNeedsRender = true;
     bool FOwnerPosChangedPosted = false;
+    bool FShown = false;
     int FRenderCount = 0;
 
-    std::unique_ptr<ShadowX11> FX11;
-    QTimer FSystemMovePoll;
     QTimer FCompositorCheck;
-    QTimer FRestack;
 };

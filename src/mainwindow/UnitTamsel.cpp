@@ -1,9 +1,11 @@
 #include "UnitTamsel.h"
 
 #include "AccessibleNames.h"
+#include "FormSurface.h"
 #include "OutOfMemory.h"
 #include "PaneConversion.h"
 #include "SkinFrame.h"
+#include "SkinPixmap.h"
 #include "UnitFace.h"
 #include "WindowPalette.h"
 #include "ufrmShadowFrame.h"
@@ -74,19 +76,6 @@ QIcon imageListIcon(const ImageList& images, int imageIndex, int disabledIndex)
     return icon;
 }
 
-// The picture at the screen's scale, each of its pixels a block of screen
-// pixels: pixel art stays sharp, and the key colour outside the rounded
-// corners never blends into the pixels the window's shape keeps.
-QPixmap sharpPixmap(const QImage& picture, qreal scale)
-{
-    if (scale == 1)
-        return QPixmap::fromImage(picture);
-    QImage scaled = picture.scaled((QSizeF(picture.size()) * scale).toSize(), Qt::IgnoreAspectRatio,
-                                   Qt::FastTransformation);
-    scaled.setDevicePixelRatio(scale);
-    return QPixmap::fromImage(scaled);
-}
-
 // The width a header strip needs for its caption and, at its right end, its
 // buttons, as the form description places them.
 int headerContentWidth(const GradientHeaderStrip* header)
@@ -104,9 +93,16 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
     , ImageList1(QStringLiteral(":/ImageList1.png"), kImageListSize)
     , FTitleMove(new SystemMove(this))
 {
-    ui.setupUi(this);
+    // The form's controls lie on a body of their own, which the window's
+    // surface surrounds with the shadow's margin where it can.
+    FBody = new QWidget(this);
+    FBody->setObjectName(QStringLiteral("FormBody"));
+    ui.setupUi(FBody);
+    FSurface = new FormSurface(this, FBody);
+    resize(FBody->size());
     // A dark or high-contrast theme must not reach the skin's controls.
     setPalette(designedPalette());
+    FBody->setPalette(palette());
     ui.PopupMenu1->setPalette(palette());
     FDesignSize = size();
     FSplitterMargins = distancesToEdges(ui.RzSplitter1->geometry(), size());
@@ -221,16 +217,17 @@ void TFrmTamsel::BuildSkin()
     if (!FrmFace)
         FrmFace = new TFrmFace(QCoreApplication::instance());
 
-    QImage picture(width(), height(), QImage::Format_RGB32);
+    const QSize client = FBody->size();
+    QImage picture(client, QImage::Format_RGB32);
     picture.fill(Qt::white);
     // One column narrower than the client area: the last column stays white.
-    DrawSkinFrame(picture, FrmFace->ImageFace, width() - 1, height());
-    ui.FS->setPixmap(sharpPixmap(picture, devicePixelRatioF()));
+    DrawSkinFrame(picture, FrmFace->ImageFace, client.width() - 1, client.height());
+    ui.FS->setPixmap(skinPixmap(picture, devicePixelRatioF()));
 
     // Left and top move in by one pixel; right and bottom stay.
     const QRect bounds = ui.FS->geometry();
-    setMask(roundRectRegion(bounds.left() + 1, bounds.top() + 1, bounds.left() + bounds.width(),
-                            bounds.top() + bounds.height(), kCornerEllipse, kCornerEllipse));
+    FSurface->setShape(roundRectRegion(bounds.left() + 1, bounds.top() + 1, bounds.left() + bounds.width(),
+                                       bounds.top() + bounds.height(), kCornerEllipse, kCornerEllipse));
 }
 
 void TFrmTamsel::DrawSkinFrame(QImage& canvas, const QImage& skin, int W, int H)
@@ -238,19 +235,24 @@ void TFrmTamsel::DrawSkinFrame(QImage& canvas, const QImage& skin, int W, int H)
     drawSkinFrame(canvas, skin, W, H);
 }
 
+// The form is centred on the screen, but its title band never starts above
+// the area that panels leave free, where it could not be dragged back.
 void TFrmTamsel::centreOnScreen()
 {
     const QRect screenArea = screen()->geometry();
-    move(screenArea.x() + (screenArea.width() - width()) / 2, screenArea.y() + (screenArea.height() - height()) / 2);
+    const QRect form = FSurface->formRect();
+    const int top = std::max(screenArea.y() + (screenArea.height() - form.height()) / 2, screen()->availableGeometry().y());
+    move(QPoint(screenArea.x() + (screenArea.width() - form.width()) / 2, top) - form.topLeft());
 }
 
 void TFrmTamsel::resizeEvent(QResizeEvent* event)
 {
-    ui.FS->setGeometry(rect());
-    ui.RzSplitter1->setGeometry(rect().marginsRemoved(FSplitterMargins));
-    ui.LabelTitle->resize(width() - ui.LabelTitle->x() - FTitleRightMargin, ui.LabelTitle->height());
-    ui.BtnSysMin->move(width() - FSysMinRightMargin - ui.BtnSysMin->width(), ui.BtnSysMin->y());
-    ui.BtnSysClose->move(width() - FSysCloseRightMargin - ui.BtnSysClose->width(), ui.BtnSysClose->y());
+    const QRect client = FBody->rect();
+    ui.FS->setGeometry(client);
+    ui.RzSplitter1->setGeometry(client.marginsRemoved(FSplitterMargins));
+    ui.LabelTitle->resize(client.width() - ui.LabelTitle->x() - FTitleRightMargin, ui.LabelTitle->height());
+    ui.BtnSysMin->move(client.width() - FSysMinRightMargin - ui.BtnSysMin->width(), ui.BtnSysMin->y());
+    ui.BtnSysClose->move(client.width() - FSysCloseRightMargin - ui.BtnSysClose->width(), ui.BtnSysClose->y());
     QWidget::resizeEvent(event);
 }
 
@@ -373,8 +375,7 @@ void TFrmTamsel::showEvent(QShowEvent* event)
     // The skin and the shape are made for one size, so the window manager
     // learns that the window has no other: with equal least and greatest
     // sizes it neither resizes nor maximises it.
-    windowHandle()->setMinimumSize(FDesignSize);
-    windowHandle()->setMaximumSize(FDesignSize);
+    FSurface->fixFormSize(FDesignSize);
     // The focused control shows its focus frame from the start, not only
     // after the first Tab; showing the window clears the mark before this.
     setAttribute(Qt::WA_KeyboardFocusChange);

@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QWidget>
 
+class FormSurface;
 class SystemMove;
 class TFormShadow;
 
@@ -61,6 +62,9 @@ private:
     void LabelTitleMouseDown(QMouseEvent* event);
 
     Ui::TFrmTamsel ui;
+    // The form's controls, and the window's surface around them.
+    QWidget* FBody;
+    FormSurface* FSurface;
     // The drop shadow, from FormCreate until FormClose.
     TFormShadow* FShadow = nullptr;
     SystemMove* FTitleMove;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The accessibility test on a real X11 desktop, openbox with the xcompmgr
-# compositor, where the drop shadow shows: the window must still be the
-# program's only top-level object.
+# compositor, where the drop shadow shows in the window's margin: the window
+# is still the program's only top-level object.
 # Run it through xvfb-run:  xvfb-run -a accessibility_window.sh path/to/mainwindow_accessibility
 set -euo pipefail
 test_program=$1

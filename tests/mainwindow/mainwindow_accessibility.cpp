@@ -72,8 +72,6 @@ private slots:
         for (int i = 0; i < application->childCount(); ++i)
             topLevel << application->child(i)->object();
         QVERIFY(topLevel.contains(&t->form));
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            QEXPECT_FAIL("", "the drop shadow is still a top-level window of its own on X11", Continue);
         QCOMPARE(topLevel.size(), 1);
     }
 
@@ -186,7 +184,9 @@ private slots:
         QPoint place;
         QVERIFY(withWindowMenu([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier); },
                                [&place](QMenu* open) { place = open->pos(); }));
-        QCOMPARE(place, t->form.mapToGlobal(QPoint(8, 22)));
+        // In the form's coordinates: where a compositor runs, the form lies
+        // within the margin of the window's surface.
+        QCOMPARE(place, t->FS->parentWidget()->mapToGlobal(QPoint(8, 22)));
         QVERIFY(!recorder.opened.size());
         QVERIFY(t->MemoO->wholeText().isEmpty());
     }

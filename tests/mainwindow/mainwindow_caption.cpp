@@ -190,7 +190,9 @@ private slots:
     void stackingFromTheSkinUpToTheCaptionButtons()
     {
         QStringList order;
-        for (const QWidget* child : t->form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        // The form's controls lie on its body, above the shadow's margin.
+        const QWidget* body = t->form.findChild<QWidget*>(QStringLiteral("FS"))->parentWidget();
+        for (const QWidget* child : body->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!child->isWindow())
                 order << child->objectName();
         }

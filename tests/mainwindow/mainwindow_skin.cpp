@@ -31,7 +31,8 @@ private slots:
 
     void fsLiesUnderEveryOtherControlAndShowsAtTheTopLeft()
     {
-        QCOMPARE(t->form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).constFirst(), t->FS);
+        // The form's controls lie on its body, above the shadow's margin.
+        QCOMPARE(t->FS->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).constFirst(), t->FS);
         QVERIFY(t->show());
         const QImage shown = t->form.grab().toImage();
         QCOMPARE(shown.pixelColor(300, 14), QColor(18, 118, 148));

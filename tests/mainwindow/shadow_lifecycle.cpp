@@ -1,8 +1,10 @@
-// The shadow window's life on the offscreen platform: attaching, following,
-// rebuilding only when due, and its release by the main window. There is no
-// X11 display here, so the shadow's window itself never shows.
+// The shadow's life on the offscreen platform, which shows no see-through
+// pixels: attaching, rebuilding only when due, and its release by the main
+// window. The shadow is a part of its owner's window, never a window itself;
+// without a compositor the window keeps no margin for it.
 #include "FormUnderTest.h"
 #include "ShadowImage.h"
+#include "FormSurface.h"
 #include "ufrmShadowFrame.h"
 
 #include <QTest>
@@ -37,20 +39,17 @@ void settle()
     QCoreApplication::sendPostedEvents();
 }
 
-QRect shadowGeometryAround(const QWidget& owner)
-{
-    const int spread = ShadowImage::kSpread;
-    return owner.geometry().adjusted(-spread, -spread, spread, spread);
-}
-
-// The main window's shadow, found among the top-level windows.
+// The main window's shadow, found among the window's parts.
 TFormShadow* shadowOf(const QWidget& owner)
 {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* shadow = qobject_cast<TFormShadow*>(window); shadow && shadow->OwnerForm() == &owner)
-            return shadow;
-    return nullptr;
+    return owner.findChild<TFormShadow*>();
 }
+
+// The alpha of the shadow of a 100 x 80 rectangle, outwards from its sides
+// through its middle.
+const int kAlphaBeside[] = {113, 97, 79, 64, 48, 37, 24, 17, 11, 7, 4, 3, 1, 1, 0, 0};
+const int kAlphaAbove[] = {140, 121, 99, 71, 47, 31, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const int kAlphaBelow[] = {91, 76, 63, 51, 41, 34, 27, 21, 17, 14, 10, 8, 7, 5, 4, 4};
 
 } // namespace
 
@@ -88,11 +87,42 @@ private slots:
         attachShown();
         QCOMPARE(shadow->OwnerForm(), owner.get());
         QCOMPARE(shadow->RenderCount(), 1);
-        QImage expected = ShadowImage::RenderShadow(kOwnerSize, QRegion());
-        ShadowImage::Premultiply(expected, Qt::black);
-        QCOMPARE(shadow->ShadowBitmap(), expected);
-        QCOMPARE(shadow->geometry(), shadowGeometryAround(*owner));
-        QVERIFY(!shadow->isVisible());
+        const QImage& image = shadow->ShadowBitmap();
+        QCOMPARE(image.size(), QSize(132, 112));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                QCOMPARE(image.pixel(x, y) & 0xffffff, 0u);
+                if (x >= 16 && x < 116 && y >= 16 && y < 96)
+                    QCOMPARE(qAlpha(image.pixel(x, y)), 0);
+            }
+        }
+        for (int step = 0; step < 16; ++step) {
+            QCOMPARE(qAlpha(image.pixel(15 - step, 56)), kAlphaBeside[step]);
+            QCOMPARE(qAlpha(image.pixel(116 + step, 56)), kAlphaBeside[step]);
+            QCOMPARE(qAlpha(image.pixel(66, 15 - step)), kAlphaAbove[step]);
+            QCOMPARE(qAlpha(image.pixel(66, 96 + step)), kAlphaBelow[step]);
+        }
+    }
+
+    // Painted by its owner, the shadow is neither a window nor a widget that
+    // a window manager or the accessibility tree could see.
+    void isAPartOfItsOwnersPaintingAndNoWidgetItself()
+    {
+        attachShown();
+        QCOMPARE(shadow->parent(), owner.get());
+        QVERIFY(!shadow->isWidgetType());
+        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{owner.get()});
+        QVERIFY(owner->findChildren<QWidget*>().isEmpty());
+    }
+
+    void withoutCompositorTheWindowKeepsNoMargin()
+    {
+        attachShown();
+        const FormSurface* surface = FormSurface::of(owner.get());
+        QVERIFY(!surface->canShowMargin());
+        QCOMPARE(surface->margin(), 0);
+        QCOMPARE(owner->geometry(), QRect(kOwnerPosition, kOwnerSize));
+        QVERIFY(!shadow->IsShown());
     }
 
     void ownerWithoutAWindowIsFollowedFromItsFirstShow()
@@ -105,35 +135,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
         settle();
         QCOMPARE(shadow->RenderCount(), 1);
-        QCOMPARE(shadow->geometry(), shadowGeometryAround(*owner));
     }
 
+    // Attaching anew would rebuild the picture.
     void attachingTheSameOwnerAgainDoesNothing()
     {
         attachShown();
-        shadow->move(0, 0);
         shadow->SetOwnerForm(owner.get());
         settle();
         QCOMPARE(shadow->RenderCount(), 1);
-        QCOMPARE(shadow->pos(), QPoint(0, 0));
     }
 
-    void sameVisibilityAgainDoesNothing()
-    {
-        attachShown();
-        shadow->move(0, 0);
-        shadow->SetShadowVisible(true);
-        QCOMPARE(shadow->pos(), QPoint(0, 0));
-        shadow->SetShadowVisible(false);
-        QCOMPARE(shadow->geometry(), shadowGeometryAround(*owner));
-    }
-
-    void followsMovesWithoutRebuilding()
+    void movesWithoutRebuilding()
     {
         attachShown();
         owner->move(kOwnerPosition + QPoint(37, -20));
         settle();
-        QCOMPARE(shadow->geometry(), shadowGeometryAround(*owner));
         QCOMPARE(shadow->RenderCount(), 1);
     }
 
@@ -155,7 +172,6 @@ private slots:
         settle();
         QCOMPARE(shadow->RenderCount(), 2);
         QCOMPARE(shadow->ShadowBitmap().size(), QSize(152, 122));
-        QCOMPARE(shadow->geometry(), shadowGeometryAround(*owner));
     }
 
     void sizeChangeWhileUnwantedWaitsUntilWanted()
@@ -182,13 +198,11 @@ private slots:
 
         shadow->SetOwnerForm(nullptr);
         QCOMPARE(shadow->OwnerForm(), nullptr);
-        const QRect left = shadow->geometry();
         owner->setGeometry(QRect(kOwnerPosition, kOwnerSize));
         settle();
         QCOMPARE(owner->moves, moves + 2);
         QCOMPARE(owner->resizes, resizes + 2);
         QCOMPARE(shadow->RenderCount(), 2);
-        QCOMPARE(shadow->geometry(), left);
     }
 
     void maximisedOwnerIsNotRebuiltForUntilRestored()
@@ -213,7 +227,6 @@ private slots:
         QCOMPARE(mainShadow->OwnerForm(), &main.form);
         const QImage& image = mainShadow->ShadowBitmap();
         QCOMPARE(image.size(), QSize(745, 518));
-        QCOMPARE(mainShadow->geometry(), shadowGeometryAround(main.form));
         const QRegion shape = main.form.mask().translated(ShadowImage::kSpread, ShadowImage::kSpread);
         for (const QRect& area : shape)
             for (int y = area.top(); y <= area.bottom(); ++y)

@@ -1,88 +1,124 @@
 #!/usr/bin/env bash
-# The drop shadow of the real window under openbox: hidden until a compositor
-# runs, then soft around the window, behind it, without taskbar entry or
-# focus, letting clicks through; it follows a move and a drag on the title
-# strip, hides while the window is minimised and comes back with it.
+# The drop shadow of the real window under openbox, at the scale that
+# QT_SCALE_FACTOR gives: without a compositor the window is the bare form;
+# once one runs, the shadow lies in a margin of the window's own surface, with
+# the grey levels of the shadow's tables at scale 1, fading outwards at any
+# scale. It is no window of its own, lets clicks through to what lies beneath
+# it, stays around the window after a click, a drag and a move, and comes
+# back with the window after a minimise. No pixel shows the skin's key colour.
 # Run it through xvfb-run:  xvfb-run -a shadow_window.sh path/to/tamsel
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/window_session.sh"
+source "$(dirname "$0")/shadow_checks.sh"
 temporary shot .png
 temporary clicks
 start_openbox
-
+read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+# same_place A B: two "X,Y" screen positions, alike but for the rounding of
+# a fractional scale.
+same_place() {
+  local ax=${1%,*} ay=${1#*,} bx=${2%,*} by=${2#*,} slack
+  slack=$(awk -v s="$scale" 'BEGIN { print (s == int(s)) ? 0 : 1 }')
+  [ $((ax - bx)) -le $slack ] && [ $((bx - ax)) -le $slack ] && [ $((ay - by)) -le $slack ] && [ $((by - ay)) -le $slack ]
+}
 # A window beneath the program's, at the top left, that reports its clicks.
 xev -geometry 300x300+0+0 -event button >"$clicks" 2>/dev/null & pids+=($!)
 beneath=$(timeout 20 xdotool search --sync --onlyvisible --name '^Event Tester$' | head -n 1)
 
-"$program" & pids+=($!)
+"$program" & tamsel=$!; pids+=("$tamsel")
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tamsel$' | head -n 1)
 
-viewable() { xwininfo -id "$1" | grep -q IsViewable; }
-geometry() { xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
-# The shadow stands 16 pixels beyond the window on every side.
-around_window() {
-  viewable "$shadow" || return 1
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  [ "$(geometry "$shadow")" = "X=$((X - 16)) Y=$((Y - 16)) WIDTH=$((WIDTH + 32)) HEIGHT=$((HEIGHT + 32)) " ]
+# The form has painted once its title band shows.
+painted() {
+  form_geometry "$window"
+  import -window root "$shot" && [ "$(colour $((X + $(px 300))) $((Y + $(px 14))))" = "#127694" ]
 }
-window_is_active() { [ "$(xdotool getactivewindow)" = "$window" ]; }
+await painted || fail "the window did not paint"
 
-# Without a compositor a translucent window would be a black box.
-await viewable "$window"
-shadow=$(xdotool search --onlyvisible --name '^Shadow' || true)
-[ -z "$shadow" ] || fail "the shadow showed without a compositor"
-xcompmgr >/dev/null 2>&1 & pids+=($!)
-shadow=$(timeout 20 xdotool search --sync --onlyvisible --name '^Shadow' | head -n 1)
-await around_window || fail "the shadow did not appear around the window once a compositor ran"
-xprop -id "$shadow" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the shadow has a taskbar entry"
-await window_is_active || fail "the window is not the active one"
+# Without a compositor the window is the form, and the form alone.
+form_geometry "$window"
+[ "$MARGIN" -eq 0 ] && [ "$WIDTH" -eq "$(px 713)" ] && [ "$HEIGHT" -eq "$(px 486)" ] ||
+  fail "without a compositor the window is ${WIDTH}x$HEIGHT with a margin of $MARGIN"
+desktop=$(grey $((screen_width - 1)) $((screen_height - 1)))
+tinted=$(key_coloured "${WIDTH}x$HEIGHT+$X+$Y")
+[ "$tinted" -eq 0 ] || fail "$tinted pixels show the key colour without a compositor"
+# The shape cuts the corners: what lies beneath shows there, the desktop or
+# the white window beneath, grey either way, never a colour of the skin.
+for corner in "$X $Y" "$((X + WIDTH - 1)) $Y" "$X $((Y + HEIGHT - 1))" "$((X + WIDTH - 1)) $((Y + HEIGHT - 1))"; do
+  seen=$(colour $corner)
+  [ "${seen:1:2}${seen:1:2}" = "${seen:3:4}" ] || fail "without a compositor the corner at ($corner) shows $seen"
+done
+figures "without a compositor"
+bare_left=$X bare_top=$Y
 
-# Grey level of the screen pixel at (X, Y) of a fresh screenshot.
-grey() { convert "$shot" -crop "1x1+$1+$2" -depth 8 -colorspace gray txt:- | grep -o 'gray([0-9.]*' | tr -dc '0-9.' | cut -d. -f1; }
-# darkening X Y DX DY: the grey levels of the four pixels at (X, Y), then 3,
-# 6 and 20 steps of (DX, DY) further out, must rise to the desktop's.
-darkening() {
-  local levels=() step
-  for step in 0 3 6 20; do levels+=("$(grey $(($1 + step * $3)) $(($2 + step * $4)))"); done
-  if ! [ "${levels[0]}" -lt "${levels[1]}" ] || ! [ "${levels[1]}" -lt "${levels[2]}" ] ||
-     ! [ "${levels[2]}" -le "${levels[3]}" ] || [ "${levels[3]}" != "$desktop" ]; then
-    fail "no shadow fading outwards from ($1, $2): ${levels[*]} against the desktop's $desktop"
-  fi
+xcompmgr >/dev/null 2>&1 & compositor=$!; pids+=("$compositor")
+with_margin() { form_geometry "$window"; [ "$MARGIN" -eq "$(px 16)" ]; }
+await with_margin || fail "no margin for the shadow once a compositor ran"
+await painted || fail "the window did not paint with its margin"
+same_place "$X,$Y" "$bare_left,$bare_top" || fail "the form moved from $bare_left,$bare_top to $X,$Y when its margin came"
+ours=$(xdotool search --all --pid "$tamsel" --onlyvisible '' | wc -l)
+[ "$ours" -eq 1 ] || fail "the program shows $ours windows"
+listed=$(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' | grep -c -i "$(printf '0x%x' "$window")" || true)
+[ "$listed" -eq 1 ] || fail "the window manager lists the window $listed times"
+
+# shadow_around WHAT: a fresh screenshot shows the shadow around the form.
+shadow_around() {
+  await painted || fail "$1: the window did not paint"
+  desktop=$(grey $((screen_width - 1)) $((screen_height - 1)))
+  shadow_checks
+  local tinted
+  tinted=$(key_coloured "$((WIDTH + 2 * MARGIN))x$((HEIGHT + 2 * MARGIN))+$((X - MARGIN))+$((Y - MARGIN))")
+  [ "$tinted" -eq 0 ] || fail "$tinted pixels show the key colour ($1)"
+  figures "$1"
 }
-eval "$(xdotool getwindowgeometry --shell "$window")"
-import -window root "$shot"
-desktop=$(grey $((X + WIDTH + 40)) $((Y + HEIGHT / 2)))
-darkening $((X - 1)) $((Y + HEIGHT / 2)) -1 0
-darkening $((X + WIDTH)) $((Y + HEIGHT / 2)) 1 0
-darkening $((X + WIDTH / 2)) $((Y - 1)) 0 -1
-darkening $((X + WIDTH / 2)) $((Y + HEIGHT)) 0 1
+shadow_around "at the start"
 
-# A drag on the title strip: the shadow goes along before the button is up.
-at_rest=$(geometry "$window")
-xdotool mousemove --window "$window" 500 10 mousedown 1
+# A click in the window and a drag on the title strip: the shadow goes along.
+form_geometry "$window"
+xdotool mousemove $((X + $(px 300))) $((Y + $(px 300))) click 1
+shadow_around "after a click"
+at_rest="$X,$Y"
+xdotool mousemove $((X + $(px 500))) $((Y + $(px 10))) mousedown 1
 for step in 1 2 3 4; do xdotool mousemove_relative -- 10 10; done
-before_release() { [ "$(geometry "$window")" != "$at_rest" ] && around_window; }
-await before_release || fail "the shadow did not follow the window during its drag"
 xdotool mouseup 1
-await around_window || fail "the shadow was not around the window after its drag"
+moved() { form_geometry "$window"; [ "$X,$Y" != "$at_rest" ]; }
+await moved || fail "a drag on the title strip did not move the window"
+shadow_around "after a drag"
 
-# Right of the window beneath, the shadow covering its last 8 columns.
+xdotool windowmove "$window" 100 100
+moved_away() { form_geometry "$window"; [ "$X" -eq $((100 + MARGIN)) ]; }
+await moved_away || fail "the window did not move"
+shadow_around "after a move"
+
+# Right of the window beneath, the margin covering its last columns.
 eval "$(xdotool getwindowgeometry --shell "$beneath")"
 beneath_right=$((X + WIDTH))
-xdotool windowmove "$window" $((beneath_right + 8)) 60
-await around_window || fail "the shadow did not follow a move"
+xdotool windowmove "$window" $((beneath_right - $(px 8))) 60
+moved_right() { form_geometry "$window"; [ "$X" -eq $((beneath_right + $(px 8))) ]; }
+await moved_right || fail "the window did not move next to the window beneath"
 
-# A click on the shadow, left of the window, reaches the window beneath.
+# A click on the margin, left of the form, reaches the window beneath.
 xdotool mousemove $((beneath_right - 4)) 150 click 1
 clicked() { grep -q ButtonPress "$clicks"; }
 await clicked || fail "a click on the shadow did not reach the window beneath it"
 
-xdotool mousemove --window "$window" 648 8 click 1
-hidden() { ! viewable "$shadow"; }
-await hidden || fail "the shadow stayed while the window was minimised"
+minimised() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+xdotool windowmove "$window" 100 100
+await moved_away || fail "the window did not move"
+xdotool mousemove $((X + $(px 648))) $((Y + $(px 8))) click 1
+await minimised || fail "the minimise button did not minimise the window"
 xdotool windowactivate "$window" 2>/dev/null || true
-await around_window || fail "the shadow did not come back with the window"
-await window_is_active || fail "the window is not the active one after its restore"
+restored() { ! minimised && xwininfo -id "$window" | grep -q IsViewable; }
+await restored || fail "the window did not come back"
+shadow_around "after a restore"
+
+# Once the compositor has gone, the bare form again, where it stood.
+form_geometry "$window"
+with_margin_at="$X,$Y"
+kill "$compositor"
+without_margin() { form_geometry "$window"; [ "$MARGIN" -eq 0 ]; }
+await without_margin || fail "the margin stayed once the compositor had gone"
+same_place "$X,$Y" "$with_margin_at" || fail "the form moved from $with_margin_at to $X,$Y when its margin went"
 
 [ "$failures" -eq 0 ]

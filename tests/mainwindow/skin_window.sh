@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real window on a virtual X display with openbox and xcompmgr shows the
-# painted skin, and the desktop shows through outside its rounded shape.
+# painted skin, and the desktop shows through outside its rounded shape. The
+# window's surface reaches beyond the form by its shadow's margin.
 # Run it through xvfb-run:  xvfb-run -a skin_window.sh path/to/tamsel
 set -euo pipefail
 program=$1
@@ -10,7 +11,9 @@ start_openbox
 xcompmgr >/dev/null 2>&1 & pids+=($!)
 "$program" & pids+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tamsel$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
+has_margin() { xprop -id "$window" _GTK_FRAME_EXTENTS | grep -q '= 16, 16, 16, 16$'; }
+await has_margin || fail "the window has no margin for its shadow"
+form_geometry "$window" # X, Y, WIDTH, HEIGHT
 
 # colour X Y: the screen pixel at (X, Y) of the last screenshot, as #RRGGBB.
 colour() {
@@ -22,7 +25,6 @@ painted() {
 }
 await painted
 
-failures=0
 expect() { # expect X Y COLOUR WHAT, in window coordinates
   local seen
   seen=$(colour $((X + $1)) $((Y + $2)))

@@ -57,6 +57,17 @@ start_openbox() {
   return 1
 }
 
+# form_geometry WINDOW: sets X, Y, WIDTH and HEIGHT to the form's place on the
+# screen: the window's surface less the margins it announces for its shadow
+# (_GTK_FRAME_EXTENTS: left, right, top, bottom), and MARGIN to the left one.
+form_geometry() {
+  local extents left=0 right=0 top=0 bottom=0
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  extents=$(xprop -id "$1" _GTK_FRAME_EXTENTS | grep -o '= [0-9, ]*$' | tr -d '= ' || true)
+  [ -z "$extents" ] || IFS=, read -r left right top bottom <<<"$extents"
+  X=$((X + left)) Y=$((Y + top)) WIDTH=$((WIDTH - left - right)) HEIGHT=$((HEIGHT - top - bottom)) MARGIN=$left
+}
+
 # The visible windows on the display, of every program.
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
 # openbox_caught_up: a right click on the bare desktop at (2, 2) opens

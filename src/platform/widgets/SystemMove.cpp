@@ -1,5 +1,7 @@
 #include "widgets/SystemMove.h"
 
+#include "widgets/WindowSystem.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -10,10 +12,16 @@ SystemMove::SystemMove(QWidget* window)
 {
 }
 
+// A Wayland client knows no global positions to follow the pointer with;
+// there the compositor's move, which ends with the last button up, serves
+// every button.
 void SystemMove::start(QWidget* pressed, Qt::MouseButton button, QPoint globalPosition)
 {
     QWindow* handle = m_window->windowHandle();
-    if (button == Qt::LeftButton && handle && handle->startSystemMove())
+    const bool wayland = WindowSystem::isWayland();
+    if ((button == Qt::LeftButton || wayland) && handle && handle->startSystemMove())
+        return;
+    if (wayland)
         return;
     stopFollowing();
     m_pressed = pressed;

@@ -11,7 +11,8 @@ class QWidget;
 // drag is the window manager's interactive move where it offers one; the
 // window managers' moves end only at a left-button release, so for any other
 // button, and without a window manager's move, the window follows the
-// pointer here.
+// pointer here, except on Wayland, where only the compositor can move a
+// window.
 class SystemMove : public QObject {
     Q_OBJECT
 

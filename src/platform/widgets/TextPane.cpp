@@ -2,12 +2,15 @@
 
 #include "widgets/BusyCursor.h"
 #include "widgets/ClipboardWatch.h"
+#include "widgets/FrameEdges.h"
 #include "widgets/TextChangeWatch.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QStyleOptionFrame>
 #include <QPalette>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -88,6 +91,20 @@ void TextPane::reportIfTextChanged()
 {
     if (m_changes->takeChange())
         reportClipboardChange();
+}
+
+// The pane's own paint event draws its frame; the text has a viewport of
+// its own.
+bool TextPane::event(QEvent* event)
+{
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint) {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        QPainter painter(this);
+        redrawFrameEdges(painter, option, this);
+    }
+    return handled;
 }
 
 void TextPane::keyPressEvent(QKeyEvent* event)
