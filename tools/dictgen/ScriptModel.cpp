@@ -85,7 +85,7 @@ void learnContext(DirectionModel& model)
     // poems and modern Taiwan text that the counts leave out, and that
     // tools/poetrycounts/evaluate.py does not measure on.
     constexpr int kMinCorpusVotes = 3;
-    constexpr double kCorpusShare = 0.7;
+    constexpr double kCorpusShare = 0.6;
     Evidence after, before;
     for (const auto& [key, value] : model.phrases) {
         for (std::size_t i = 0; i < key.size(); ++i) {
