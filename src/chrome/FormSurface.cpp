@@ -51,13 +51,26 @@ void FormSurface::setMargin(int margin)
     if (margin == m_margin)
         return;
     const int growth = margin - m_margin;
+    const QRect target(m_window->pos() - QPoint(growth, growth),
+                       m_window->size() + QSize(2 * growth, 2 * growth));
     m_margin = margin;
-    applySizeHints();
+    // Until the window has its new size the hints allow both: hints that
+    // ruled out the present size would have Qt resize the window itself, from
+    // a position the window manager may not have confirmed yet.
+    allowSizes(m_window->size(), target.size());
+    m_sizeHintsPending = true;
     // One request: a window manager may act on a move and a resize in
     // between.
-    m_window->setGeometry(QRect(m_window->pos() - QPoint(growth, growth),
-                                m_window->size() + QSize(2 * growth, 2 * growth)));
+    m_window->setGeometry(target);
     applyShape();
+}
+
+void FormSurface::allowSizes(QSize one, QSize other)
+{
+    if (QWindow* handle = m_window->windowHandle()) {
+        handle->setMinimumSize(one.boundedTo(other));
+        handle->setMaximumSize(one.expandedTo(other));
+    }
 }
 
 void FormSurface::fixFormSize(QSize size)
@@ -124,6 +137,10 @@ bool FormSurface::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Resize:
             if (m_body)
                 m_body->setGeometry(formRect());
+            if (m_sizeHintsPending) {
+                m_sizeHintsPending = false;
+                applySizeHints();
+            }
             break;
         case QEvent::Show:
             applySizeHints();

@@ -53,11 +53,13 @@ private:
     void applyShape();
     void applyNativeShape();
     void applySizeHints();
+    void allowSizes(QSize one, QSize other);
 
     QWidget* m_window;
     QPointer<QWidget> m_body;
     QRegion m_shape;
     int m_margin = 0;
     QSize m_fixedFormSize;
+    bool m_sizeHintsPending = false;
     std::unique_ptr<ShadowX11> m_x11;
 };
