@@ -12,7 +12,8 @@
 #include <QtTest>
 
 #include <fcntl.h>
-#include <grp.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -22,8 +23,6 @@
 namespace {
 
 const char* const kUsageHint = "Try 'tamsel-convert --help' for more information.\n";
-// The user and group IDs of nobody on Debian.
-constexpr uid_t kNobody = 65534;
 
 enum class BrokenOutput { ClosedPipe, FullDisk };
 
@@ -374,12 +373,13 @@ void TamselConvertCli::reportsErrors()
     QVERIFY(QDir(folder_->path()).mkdir("folder"));
     QVERIFY(QFile::link(path("good.txt"), path("link.txt")));
 
-    // Root reads any file, so there the program runs as nobody, which needs
-    // to reach the folder.
-    const bool asNobody = geteuid() == 0 && QByteArray(QTest::currentDataTag()) == "unreadable file";
-    QVERIFY(QFile::setPermissions(folder_->path(), QFile::permissions(folder_->path()) | QFile::ExeOther));
-    const Result result = run(folder_->path(), arguments, {}, [asNobody] {
-        if (asNobody && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+    // Root reads any file: there the program starts without the capabilities
+    // that pass over file permissions, and stays root otherwise, so that it
+    // still reaches a build folder that only root may enter.
+    const bool asPlainRoot = geteuid() == 0 && QByteArray(QTest::currentDataTag()) == "unreadable file";
+    const Result result = run(folder_->path(), arguments, {}, [asPlainRoot] {
+        if (asPlainRoot && (prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0 ||
+                            prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) != 0))
             std::_Exit(99);
     });
     QCOMPARE(result.err, message);

@@ -26,6 +26,9 @@ if [ "$compositor" = sway ] && [ "$(id -u)" -eq 0 ]; then
   chown nobody "$runtime"
   chmod a+r "$config"
   as_compositor_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+  # nobody may not enter the build folder: it starts a copy of the program.
+  cp "$program" "$runtime/tamsel"
+  program=$runtime/tamsel
 fi
 
 # A plain grey desktop without panel or borders, so that the shadow's grey
