@@ -140,7 +140,7 @@ void TFormShadow::RenderShadow()
 {
     if (!FShadowVisible || !OwnerWindowExists())
         return;
-    const QSize formSize = FOwnerForm->size() - QSize(2 * FSurface->margin(), 2 * FSurface->margin());
+    const QSize formSize = FSurface->formRect().size();
     if (FShadowBitmap.size() != formSize + QSize(2 * ShadowImage::kSpread, 2 * ShadowImage::kSpread))
         FNeedsRender = true;
     if (!FNeedsRender)
