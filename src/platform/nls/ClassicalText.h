@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace nls {
+
+// True when simplified text reads as classical Chinese (verse, literary
+// prose) rather than modern: judged from its first few thousand Han
+// characters, by how much likelier classical verse is to write them than
+// modern text. Text of only a few Han characters reads as modern.
+bool readsClassical(std::u32string_view text);
+
+} // namespace nls
