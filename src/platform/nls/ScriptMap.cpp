@@ -111,8 +111,10 @@ void addShifts(const ClassicalTable& k, const std::uint32_t* keys, const std::ui
 }
 
 // The form verse would most likely write for a weighed character, its
-// neighbours in the run weighed; the first, the default, among equals.
-char32_t classicalForm(const ClassicalTable& k, std::u32string_view run, std::size_t s)
+// neighbours in the run weighed; the first, the default, among equals. A
+// phrase's form (0 for none) stands unless verse writes another there with
+// odds of at least kOverrulePhrase to it.
+char32_t classicalForm(const ClassicalTable& k, std::u32string_view run, std::size_t s, char32_t phraseForm)
 {
     const char32_t c = run[s];
     const std::size_t index = std::lower_bound(k.chars, k.chars + k.charCount, c) - k.chars;
@@ -124,7 +126,13 @@ char32_t classicalForm(const ClassicalTable& k, std::u32string_view run, std::si
         addShifts(k, k.afterKeys, k.afterFirst, k.afterCount, run[s - 1], c, score, forms);
     if (s + 1 < run.size())
         addShifts(k, k.beforeKeys, k.beforeFirst, k.beforeCount, c, run[s + 1], score, forms);
-    return k.forms[first + (std::max_element(score, score + forms) - score)];
+    const std::uint32_t best = static_cast<std::uint32_t>(std::max_element(score, score + forms) - score);
+    if (phraseForm == 0)
+        return k.forms[first + best];
+    for (std::uint32_t f = 0; f < forms; ++f)
+        if (k.forms[first + f] == phraseForm)
+            return score[best] - score[f] >= detail::kOverrulePhrase ? k.forms[first + best] : phraseForm;
+    return phraseForm;
 }
 
 // The form of a character no phrase covers, alone or in a common word.
@@ -132,7 +140,7 @@ char32_t formOutsidePhrases(const ScriptTable& t, const ClassicalTable* classica
                             std::size_t s, bool alone)
 {
     if (classical != nullptr && isWeighed(*classical, run[s]))
-        return classicalForm(*classical, run, s);
+        return classicalForm(*classical, run, s, 0);
     return alone ? formBetween(t, run, s) : t.defaults[run[s]];
 }
 
@@ -187,8 +195,13 @@ std::size_t segmentRun(const ScriptTable& t, const ClassicalTable* classical, st
         const std::size_t s = e - b.length;
         if (settled == 0 && e + kSettledBefore <= m)
             settled = e;
-        if (b.node != 0 && t.nodePhrase[b.node] != 0)
+        if (b.node != 0 && t.nodePhrase[b.node] != 0) {
             std::copy_n(t.phraseForms + (t.nodePhrase[b.node] - 1), b.length, out + s);
+            if (classical != nullptr)
+                for (std::size_t i = s; i < e; ++i)
+                    if (isWeighed(*classical, run[i]))
+                        out[i] = classicalForm(*classical, run, i, out[i]);
+        }
         else if (b.node != 0)
             for (std::size_t i = s; i < e; ++i)
                 out[i] = formOutsidePhrases(t, classical, run, i, false);

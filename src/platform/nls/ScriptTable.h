@@ -94,6 +94,10 @@ struct ClassicalTable {
 };
 
 inline constexpr std::size_t kMostClassicalForms = 8;
+// In classical usage a phrase's form yields to one verse writes with at
+// least these odds to it, in sixteenths of a nat: modern phrases (至於,
+// 飢寒) read otherwise in verse.
+inline constexpr int kOverrulePhrase = 16;
 
 extern const ClassicalTable kClassical;
 extern const ScriptTable kToTraditional;
