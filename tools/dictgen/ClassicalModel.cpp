@@ -1,5 +1,7 @@
 #include "ClassicalModel.h"
 
+#include "../../src/platform/nls/ScriptTable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -121,7 +123,7 @@ ClassicalModel buildClassicalModel(const ScriptModel& model, const CorpusPairs& 
     return classical;
 }
 
-char32_t classicalForm(const ClassicalModel& classical, char32_t before, char32_t c, char32_t after)
+char32_t classicalForm(const ClassicalModel& classical, char32_t before, char32_t c, char32_t after, char32_t phraseForm)
 {
     const auto priors = classical.priors.find(c);
     if (priors == classical.priors.end())
@@ -136,7 +138,12 @@ char32_t classicalForm(const ClassicalModel& classical, char32_t before, char32_
         add(classical.after, pairKey(before, c));
     if (after != 0)
         add(classical.before, pairKey(c, after));
-    return classical.forms.at(c)[std::max_element(score.begin(), score.end()) - score.begin()];
+    const std::vector<char32_t>& forms = classical.forms.at(c);
+    const std::size_t best = static_cast<std::size_t>(std::max_element(score.begin(), score.end()) - score.begin());
+    const auto phrase = std::find(forms.begin(), forms.end(), phraseForm);
+    if (phrase == forms.end() || score[best] - score[phrase - forms.begin()] >= nls::detail::kOverrulePhrase)
+        return phraseForm != 0 && phrase == forms.end() ? phraseForm : forms[best];
+    return phraseForm;
 }
 
 } // namespace dictgen

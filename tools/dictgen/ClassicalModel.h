@@ -37,7 +37,10 @@ ClassicalModel buildClassicalModel(const ScriptModel& model, const CorpusPairs& 
                                    const Lexicon& lexicon);
 
 // The form classical usage gives c between before and after (0 for none),
-// or 0 when verse tells nothing about c.
-char32_t classicalForm(const ClassicalModel& classical, char32_t before, char32_t c, char32_t after);
+// or 0 when verse tells nothing about c. A phrase's form (0 for none)
+// stands unless verse writes another there with odds of at least
+// nls::detail::kOverrulePhrase to it.
+char32_t classicalForm(const ClassicalModel& classical, char32_t before, char32_t c, char32_t after,
+                       char32_t phraseForm = 0);
 
 } // namespace dictgen
