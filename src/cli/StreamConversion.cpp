@@ -124,13 +124,14 @@ std::string_view convertChunk(const FileEncodings& encodings, Converter& c, Loss
     return c.result;
 }
 
-// The usage the input reads in, judged from the start of its first chunk.
+// The usage the input reads in, judged from its first chunk: a file's first
+// mebibyte, or what a pipe has given so far, which a line at a time cannot
+// wait for more of.
 nls::Usage usageOf(conversion::TextEncoding encoding, std::string_view bytes)
 {
-    constexpr std::size_t kSampleBytes = 1 << 14;
-    std::u32string sample;
-    conversion::decodeText(encoding, bytes.substr(0, kSampleBytes), sample);
-    return conversion::usageOf(sample);
+    std::u32string text;
+    conversion::decodeText(encoding, bytes, text);
+    return conversion::usageOf(text);
 }
 
 // Converts chunks until the input ends; the first thread starts the others.

@@ -12,11 +12,11 @@ namespace {
 constexpr std::size_t kMostCharacters = 4096;
 // Below this, single words and names decide, and they read either way.
 constexpr std::size_t kFewestCharacters = 8;
-// The mean weight, in sixteenths of a nat, a text must pass: verse lines
-// score about one nat a character, modern prose below zero; a margin keeps
-// lists of transliterated names, which score highest among modern text,
-// modern.
-constexpr long kLeastMeanWeight = 13;
+// The mean weight, in sixteenths of a nat, a text must pass: half a nat.
+// Verse scores about one nat a character, nineteen couplets in twenty pass;
+// modern prose scores below zero. Modern text that passes is mostly lists
+// of transliterated names, whose forms hardly differ in classical usage.
+constexpr long kLeastMeanWeight = 8;
 
 bool isHan(char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
 
