@@ -38,6 +38,7 @@ struct Converter {
     }
 
     conversion::Direction direction;
+    nls::Usage usage = nls::Usage::Modern;
     conversion::ByteConversion onBytes;
     conversion::Utf8Conversion utf8;
     std::string bytes;
@@ -86,9 +87,11 @@ std::string_view convertChunk(const FileEncodings& encodings, Converter& c, Loss
     const bool countLacking = mayLack(c.direction, encodings.to);
     const bool toCodePage = encodings.to == TextEncoding::Gbk || encodings.to == TextEncoding::Big5
         || encodings.to == TextEncoding::Big5Hkscs;
+    // Classical usage has no table path.
+    const bool onTables = c.usage == nls::Usage::Modern;
     const conversion::CodePageScan scan = c.onBytes != nullptr ? conversion::scanCodePage(encodings.from, c.bytes)
                                                                : conversion::CodePageScan{};
-    if (c.onBytes != nullptr && !scan.fourByte) {
+    if (onTables && c.onBytes != nullptr && !scan.fourByte) {
         invalid = {scan.invalid, scan.firstInvalid};
         const std::size_t read = countLacking ? questionMarks(c.bytes) : 0;
         // The conversion takes the chunk's memory; the next chunk gets the last result's.
@@ -98,7 +101,7 @@ std::string_view convertChunk(const FileEncodings& encodings, Converter& c, Loss
         losses.lacking = countLacking ? lackingIn(questionMarks(c.result), read, invalid.count) : 0;
         return c.result;
     }
-    if (encodings.from == TextEncoding::Utf8 && encodings.to == TextEncoding::Utf8) {
+    if (onTables && encodings.from == TextEncoding::Utf8 && encodings.to == TextEncoding::Utf8) {
         std::size_t count = 0;
         const std::string_view converted = c.utf8.convert(c.bytes, count);
         invalid = invalidIn(encodings.from, c.bytes, count);
@@ -110,7 +113,7 @@ std::string_view convertChunk(const FileEncodings& encodings, Converter& c, Loss
     if (c.converted.size() < c.text.size())
         c.converted.resize(c.text.size());
     const std::u32string_view converted = std::u32string_view(c.converted).substr(0, c.text.size());
-    conversion::convert(c.direction, c.text.data(), c.text.size(), c.converted.data());
+    conversion::convert(c.direction, c.text.data(), c.text.size(), c.converted.data(), c.usage);
     c.result.clear();
     conversion::encodeText(encodings.to, converted, c.result);
     if (countLacking) {
@@ -119,6 +122,16 @@ std::string_view convertChunk(const FileEncodings& encodings, Converter& c, Loss
                                     : lackingIn(questionMarks(converted), read, 0);
     }
     return c.result;
+}
+
+// The usage the input reads in, judged from its first chunk: a file's first
+// mebibyte, or what a pipe has given so far, which a line at a time cannot
+// wait for more of.
+nls::Usage usageOf(conversion::TextEncoding encoding, std::string_view bytes)
+{
+    std::u32string text;
+    conversion::decodeText(encoding, bytes, text);
+    return conversion::usageOf(text);
 }
 
 // Converts chunks until the input ends; the first thread starts the others.
@@ -155,6 +168,8 @@ private:
         Converter& converter = converters_[thread];
         try {
             for (std::size_t number, offset; turns_.read(converter.bytes, number, offset);) {
+                if (number == 0)
+                    setUsage(usageOf(encodings_.from, converter.bytes));
                 if (thread == 0 && helpers_.empty() && converter.bytes.size() >= kChunkForThreads)
                     startHelpers();
                 const std::size_t inputBytes = converter.bytes.size();
@@ -167,6 +182,13 @@ private:
             turns_.fail();
             failures_[thread] = std::current_exception();
         }
+    }
+
+    // The first chunk, read before any helper starts, decides for all.
+    void setUsage(nls::Usage usage)
+    {
+        for (Converter& converter : converters_)
+            converter.usage = usage;
     }
 
     // Where the system refuses a thread, those started convert alone.

@@ -1,5 +1,6 @@
 #include "CH_Functions.h"
 
+#include "ConversionChain.h"
 #include "FastPath.h"
 
 #include <utility>
@@ -26,6 +27,16 @@ std::string Big5ToSimplified(std::string text)
 std::string SimplifiedToBig5(std::string text)
 {
     return conversion::convertFast(conversion::kSimplifiedToBig5, conversion::detail::kSimplifiedToBig5Table, std::move(text));
+}
+
+std::string SimplifiedToTraditionalClassical(std::string text)
+{
+    return conversion::convertByChain(conversion::kSimplifiedToTraditional, text, nls::Usage::Classical);
+}
+
+std::string SimplifiedToBig5Classical(std::string text)
+{
+    return conversion::convertByChain(conversion::kSimplifiedToBig5, text, nls::Usage::Classical);
 }
 
 } // namespace CH_Functions

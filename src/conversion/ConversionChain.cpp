@@ -51,7 +51,7 @@ void decodeForScript(const Route& route, std::string_view bytes, std::u32string&
         throughGbk(out, start);
 }
 
-std::string convertByChain(const Route& route, std::string_view text)
+std::string convertByChain(const Route& route, std::string_view text, nls::Usage usage)
 {
     std::string out;
     out.reserve(text.size());
@@ -62,7 +62,7 @@ std::string convertByChain(const Route& route, std::string_view text)
         decoded.clear();
         decodeForScript(route, text.substr(begin, end - begin), decoded);
         mapped.resize(decoded.size());
-        nls::mapScript(route.script, decoded, mapped.data());
+        nls::mapScript(route.script, decoded, mapped.data(), usage);
         if (route.to != CodePage::Gbk)
             throughGbk(mapped, 0);
         nls::encode(route.to, mapped, out);

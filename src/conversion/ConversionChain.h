@@ -28,6 +28,6 @@ void decodeForScript(const Route& route, std::string_view bytes, std::u32string&
 
 // Converts the whole text: decode, pass through GBK, change the script, pass
 // through GBK again when the result leaves in another code page, encode.
-std::string convertByChain(const Route& route, std::string_view text);
+std::string convertByChain(const Route& route, std::string_view text, nls::Usage usage = nls::Usage::Modern);
 
 } // namespace conversion

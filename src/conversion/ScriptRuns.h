@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Direction.h"
+#include "nls/ScriptMap.h"
 
 #include <cstddef>
 
@@ -13,6 +14,7 @@ namespace conversion {
 // Writes the conversion of the characters at out, which has room for as
 // many and does not overlap them. The characters themselves are used as
 // working space.
-void convertByScriptRuns(Direction direction, char32_t* characters, std::size_t count, char32_t* out);
+void convertByScriptRuns(Direction direction, char32_t* characters, std::size_t count, char32_t* out,
+                         nls::Usage usage = nls::Usage::Modern);
 
 } // namespace conversion

@@ -45,9 +45,12 @@ QString convertPaneText(ConversionDirection direction, QStringView sourceText)
 {
     if (direction == ConversionDirection::Big5ToSimplified)
         return PaneText::decode(CH_Functions::Big5ToSimplified(PaneText::encode(sourceText)));
-    if (direction == ConversionDirection::SimplifiedToBig5)
-        return PaneText::decode(CH_Functions::SimplifiedToBig5(PaneText::encode(sourceText)));
     std::u32string characters = charactersOf(sourceText);
-    conversion::convert(direction, characters);
+    const nls::Usage usage = conversion::usageOf(characters);
+    if (direction == ConversionDirection::SimplifiedToBig5)
+        return PaneText::decode(usage == nls::Usage::Classical
+                                    ? CH_Functions::SimplifiedToBig5Classical(PaneText::encode(sourceText))
+                                    : CH_Functions::SimplifiedToBig5(PaneText::encode(sourceText)));
+    conversion::convert(direction, characters, usage);
     return textOf(characters);
 }

@@ -14,6 +14,7 @@ using ConversionDirection = conversion::Direction;
 // code page 936 lacks (emoji, CJK Extension B and later, many accented
 // letters) passes through unchanged. The BIG5 directions take the pane's
 // code page 936 bytes as they are: there the pane shows BIG5 bytes as if
-// they were GBK.
+// they were GBK. Text that reads as classical Chinese converts towards
+// traditional script in classical usage (nls::readsClassical).
 // Throws std::bad_alloc when memory runs out.
 QString convertPaneText(ConversionDirection direction, QStringView sourceText);

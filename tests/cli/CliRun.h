@@ -43,3 +43,7 @@ QByteArray readFile(const QString& path);
 
 inline const char* const kSimplified = "我们的头发很长，发展很快。\n";
 inline const char* const kTraditional = "我們的頭髮很長，發展很快。\n";
+// Verse, whose forms classical usage chooses (舒卷, 余 "I") and modern
+// usage would not.
+inline const char* const kVerse = "岁寒弗改怜高柏，舒卷无机爱白云。伊余本好道，执善长虑失。\n";
+inline const char* const kVerseTraditional = "歲寒弗改憐高柏，舒卷無機愛白雲。伊余本好道，執善長慮失。\n";

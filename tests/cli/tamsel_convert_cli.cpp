@@ -63,6 +63,8 @@ private slots:
     void refusesWhatItCannotTell();
     void cutsUtf16BetweenCharacters_data();
     void cutsUtf16BetweenCharacters();
+    void keepsClassicalUsageInEveryChunk_data();
+    void keepsClassicalUsageInEveryChunk();
     void keepsManyChunksInOrder_data();
     void keepsManyChunksInOrder();
     void answersEachLineOfAPipeAtOnce();
@@ -103,6 +105,10 @@ void TamselConvertCli::convertsStandardInput_data()
     QTest::newRow("b2s BIG5 to UTF-8 keeps what GBK lacks") << QStringList{"-d", "b2s", "-f", "big5", "-t", "utf-8"}
                                                             << big5("‧頭髮\n") << u8("‧头发\n");
     QTest::newRow("no line end at the end") << QStringList{} << u8("头发") << u8("頭髮");
+    QTest::newRow("s2t verse in classical usage") << QStringList{} << u8(kVerse) << u8(kVerseTraditional);
+    QTest::newRow("s2t GBK verse in classical usage") << QStringList{"-f", "gbk", "-t", "gbk"} << gbk(kVerse)
+                                                      << gbk(kVerseTraditional);
+    QTest::newRow("s2b verse in classical usage") << QStringList{"-d", "s2b"} << u8(kVerse) << big5(kVerseTraditional);
     QTest::newRow("empty") << QStringList{} << QByteArray() << QByteArray();
 }
 
@@ -618,6 +624,32 @@ void TamselConvertCli::cutsUtf16BetweenCharacters()
         QCOMPARE(result.exitCode, 0);
         QVERIFY(result.out == mark + utf16(converted.constData(), order));
     }
+}
+
+void TamselConvertCli::keepsClassicalUsageInEveryChunk_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::newRow("UTF-8") << "utf-8";
+    QTest::newRow("GBK") << "gbk";
+}
+
+// The start of the input decides the usage once, for the chunks that
+// helper threads convert too.
+void TamselConvertCli::keepsClassicalUsageInEveryChunk()
+{
+    QFETCH(QString, encoding);
+    const auto encode = encoding == "gbk" ? gbk : u8;
+    QByteArray input;
+    QByteArray expected;
+    while (input.size() < qsizetype(InputChunks::kChunkBytes) * 5) {
+        input += encode(kVerse);
+        expected += encode(kVerseTraditional);
+    }
+    writeFile(path("verse.txt"), input);
+    const Result result = run(folder_->path(), {"-f", encoding, "-t", encoding, "verse.txt"});
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.out == expected);
 }
 
 void TamselConvertCli::keepsManyChunksInOrder_data()

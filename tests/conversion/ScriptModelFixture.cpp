@@ -13,6 +13,14 @@ const dictgen::ScriptModel& scriptModel()
     return model;
 }
 
+const dictgen::ClassicalModel& classicalModel()
+{
+    static const dictgen::ClassicalModel model
+        = dictgen::buildClassicalModel(scriptModel(), dictgen::readCorpusPairs(TAMSEL_CORPUS_PAIRS),
+                                       dictgen::readCorpusCharacters(TAMSEL_CORPUS_CHARACTERS), dictgen::readIcuLexicon());
+    return model;
+}
+
 const dictgen::DirectionModel& directionModel(nls::Script target)
 {
     return target == nls::Script::Traditional ? scriptModel().toTraditional : scriptModel().toSimplified;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClassicalModel.h"
 #include "ScriptModel.h"
 #include "nls/ScriptMap.h"
 
@@ -11,6 +12,8 @@ namespace testtext {
 
 const dictgen::ScriptModel& scriptModel();
 const dictgen::DirectionModel& directionModel(nls::Script target);
+// The classical usage the tables were compiled with.
+const dictgen::ClassicalModel& classicalModel();
 
 // The two characters of each pair whose neighbour context the model learnt,
 // sorted: text the phrases alone would not build.

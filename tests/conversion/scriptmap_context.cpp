@@ -1,9 +1,11 @@
 // Where no phrase settles a character with several traditional forms, its
 // neighbours do: as classical verse writes it beside them, unless modern
 // words write the default there. The rows come from Song poems and modern
-// Taiwan text that the model is not trained on.
+// Taiwan text that the model is not trained on. In classical usage verse's
+// counts weigh every such character by both its neighbours.
 #include "ChineseText.h"
 #include "ScriptModelFixture.h"
+#include "nls/ClassicalText.h"
 #include "nls/ScriptMap.h"
 
 #include <QtTest>
@@ -14,11 +16,11 @@ using namespace testtext;
 
 namespace {
 
-QString toTraditional(const QString& text)
+QString toTraditional(const QString& text, nls::Usage usage = nls::Usage::Modern)
 {
     const std::u32string in = utf32(text);
     std::u32string out(in.size(), U'\0');
-    nls::mapScript(nls::Script::Traditional, in, out.data());
+    nls::mapScript(nls::Script::Traditional, in, out.data(), usage);
     return qstring(out);
 }
 
@@ -30,6 +32,10 @@ class ScriptMapContextTest : public QObject {
 private slots:
     void contextDecides_data();
     void contextDecides();
+    void classicalUsageDecides_data();
+    void classicalUsageDecides();
+    void readsClassical_data();
+    void readsClassical();
     void learntPairsOnlyChooseAmongForms();
     void charactersWithOneFormKeepIt();
 };
@@ -73,6 +79,62 @@ void ScriptMapContextTest::contextDecides()
     QCOMPARE(toTraditional(simplified), traditional);
 }
 
+void ScriptMapContextTest::classicalUsageDecides_data()
+{
+    QTest::addColumn<QString>("simplified");
+    QTest::addColumn<QString>("traditional");
+    auto row = [](const char* name, const char* simplified, const char* traditional) {
+        QTest::newRow(name) << QString::fromUtf8(simplified) << QString::fromUtf8(traditional);
+    };
+    // Held-out Song poems, each with a form that modern usage gets wrong.
+    row("余 I", "伊余本好道，执善长虑失。", "伊余本好道，執善長慮失。");
+    row("一个 in verse", "汉包六合网英豪，一个冥鸿惜羽毛。", "漢包六合網英豪，一箇冥鴻惜羽毛。");
+    row("干 dry", "胶睫干眵缀，黏髭冷涕悬。", "膠睫乾眵綴，黏髭冷涕懸。");
+    row("弦 string", "长吁思往事，多感听哀弦。", "長吁思往事，多感聽哀絃。");
+    row("饥 famine", "寒来烧枯杉，饥食大紫芋。", "寒來燒枯杉，饑食大紫芋。");
+    row("寡欲", "静者贵寡欲，贪夫常患贫。", "靜者貴寡欲，貪夫常患貧。");
+    row("钟 bell", "寒生静榻吟中月，冷答平湖讲次钟。", "寒生靜榻吟中月，冷答平湖講次鐘。");
+    row("斗 the Dipper", "在昔埋酆城，精光射斗牛。", "在昔埋酆城，精光射斗牛。");
+    row("优游", "此去优游益吟咏，枝江集外别成编。", "此去優游益吟詠，枝江集外別成編。");
+    row("叹", "近叹非辜者，还称被谴臻。", "近歎非辜者，還稱被譴臻。");
+    row("单于", "一朝随汉使，远嫁单于国。", "一朝隨漢使，遠嫁單于國。");
+    row("取舍", "取舍各异辙，义利难两驰。", "取舍各異轍，義利難兩馳。");
+    row("修筠", "史君帘阁对修筠，起看名园雨后春。", "史君簾閣對脩筠，起看名園雨後春。");
+}
+
+// Each row reads otherwise in modern usage: classical usage decides it.
+void ScriptMapContextTest::classicalUsageDecides()
+{
+    QFETCH(QString, simplified);
+    QFETCH(QString, traditional);
+    QCOMPARE(toTraditional(simplified, nls::Usage::Classical), traditional);
+    QVERIFY(toTraditional(simplified) != traditional);
+}
+
+void ScriptMapContextTest::readsClassical_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("classical");
+    auto row = [](const char* name, const char* text, bool classical) {
+        QTest::newRow(name) << QString::fromUtf8(text) << classical;
+    };
+    row("a verse couplet", "一梦几回到，片心长此闲。", true);
+    row("verse lines", "岁寒弗改怜高柏，舒卷无机爱白云。青云身未上，白发头已多。", true);
+    row("modern prose", "无法合并不兼容的文件，请检查设置后重试。", false);
+    row("modern speech", "我们今天下午去公园玩了一会儿，然后回家吃饭。", false);
+    row("a verse line too short to tell", "白发三千丈", false);
+    row("one word", "闲", false);
+    row("no Han characters", "The quick brown fox", false);
+    row("empty", "", false);
+}
+
+void ScriptMapContextTest::readsClassical()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, classical);
+    QCOMPARE(nls::readsClassical(utf32(text)), classical);
+}
+
 // A learnt pair names a character with several forms, and one of them.
 void ScriptMapContextTest::learntPairsOnlyChooseAmongForms()
 {
@@ -93,20 +155,29 @@ void ScriptMapContextTest::learntPairsOnlyChooseAmongForms()
     QVERIFY(directionModel(nls::Script::Traditional).formAfter.size() > 1000);
 }
 
-// Beside every neighbour the model learnt a context for, a character with
-// one form still takes that form.
+// Beside every neighbour the model learnt a context for, or verse weighs a
+// character by, a character with one form still takes that form.
 void ScriptMapContextTest::charactersWithOneFormKeepIt()
 {
-    for (nls::Script target : {nls::Script::Traditional, nls::Script::Simplified}) {
+    auto check = [](nls::Script target, nls::Usage usage, const std::vector<std::u32string>& pairs) {
         const auto& m = directionModel(target);
-        for (const std::u32string& pair : contextPairs(m)) {
+        for (const std::u32string& pair : pairs) {
             std::u32string out(2, U'\0');
-            nls::mapScript(target, pair, out.data());
+            nls::mapScript(target, pair, out.data(), usage);
             for (std::size_t i = 0; i < 2; ++i)
                 if (!m.ambiguous(pair[i]) && out[i] != m.defaultForm(pair[i]))
-                    QFAIL(qPrintable(qstring(pair) + " -> " + qstring(out)));
+                    return qstring(pair) + " -> " + qstring(out);
         }
-    }
+        return QString();
+    };
+    for (nls::Script target : {nls::Script::Traditional, nls::Script::Simplified})
+        QCOMPARE(check(target, nls::Usage::Modern, contextPairs(directionModel(target))), QString());
+    std::vector<std::u32string> weighedPairs;
+    for (const auto* shifts : {&classicalModel().after, &classicalModel().before})
+        for (const auto& [pair, weights] : *shifts)
+            weighedPairs.push_back({static_cast<char32_t>(pair >> 32), static_cast<char32_t>(pair & 0xFFFFFFFF)});
+    QVERIFY(weighedPairs.size() > 20000);
+    QCOMPARE(check(nls::Script::Traditional, nls::Usage::Classical, weighedPairs), QString());
 }
 
 QTEST_APPLESS_MAIN(ScriptMapContextTest)

@@ -14,11 +14,49 @@ using namespace testtext;
 
 namespace {
 
-std::u32string fast(nls::Script target, std::u32string_view text)
+std::u32string fast(nls::Script target, std::u32string_view text, nls::Usage usage = nls::Usage::Modern)
 {
     std::u32string out(text.size(), U'\0');
-    nls::mapScript(target, text, out.data());
+    nls::mapScript(target, text, out.data(), usage);
     return out;
+}
+
+// Random text of pieces of keys, lone characters that have several forms,
+// and punctuation and line ends.
+std::u32string randomText(std::mt19937& random, const std::vector<std::u32string>& keys,
+                          const std::vector<char32_t>& ambiguous)
+{
+    std::u32string text;
+    const int pieces = 1 + static_cast<int>(random() % 30);
+    for (int p = 0; p < pieces; ++p) {
+        const std::u32string& key = keys[random() % keys.size()];
+        switch (random() % 5) {
+        case 0: text += key; break;
+        case 1: text += key.substr(random() % key.size()); break;
+        case 2: text += key.substr(0, 1 + random() % key.size()); break;
+        case 3: text += ambiguous[random() % ambiguous.size()]; break;
+        default: text += random() % 2 ? U"，" : U" \r\n"; break;
+        }
+    }
+    return text;
+}
+
+std::vector<char32_t> ambiguousCharacters(const dictgen::DirectionModel& m)
+{
+    std::vector<char32_t> ambiguous;
+    for (const auto& [c, forms] : m.forms)
+        if (forms.size() > 1)
+            ambiguous.push_back(c);
+    std::sort(ambiguous.begin(), ambiguous.end());
+    return ambiguous;
+}
+
+std::vector<std::u32string> phraseKeys(const dictgen::DirectionModel& m)
+{
+    std::vector<std::u32string> keys;
+    for (const auto& [key, value] : m.phrases)
+        keys.push_back(key);
+    return keys;
 }
 
 } // namespace
@@ -31,6 +69,7 @@ private slots:
     void everyPhraseAlone();
     void randomTextFromPhrases_data() { addScriptDirections(); }
     void randomTextFromPhrases();
+    void randomClassicalText();
     void segmentation_data();
     void segmentation();
 };
@@ -51,36 +90,47 @@ void ScriptMapOracleTest::randomTextFromPhrases()
 {
     QFETCH(nls::Script, target);
     const auto& m = directionModel(target);
-    std::vector<std::u32string> keys;
-    for (const auto& [key, value] : m.phrases)
-        keys.push_back(key);
+    std::vector<std::u32string> keys = phraseKeys(m);
     const std::vector<std::u32string> pairs = contextPairs(m);
     keys.insert(keys.end(), pairs.begin(), pairs.end());
     std::sort(keys.begin(), keys.end());
-    std::vector<char32_t> ambiguous;
-    for (const auto& [c, forms] : m.forms)
-        if (forms.size() > 1)
-            ambiguous.push_back(c);
-    std::sort(ambiguous.begin(), ambiguous.end());
+    const std::vector<char32_t> ambiguous = ambiguousCharacters(m);
 
     std::mt19937 random(7);
     for (int round = 0; round < 3000; ++round) {
-        std::u32string text;
-        const int pieces = 1 + static_cast<int>(random() % 30);
-        for (int p = 0; p < pieces; ++p) {
-            const std::u32string& key = keys[random() % keys.size()];
-            switch (random() % 5) {
-            case 0: text += key; break;
-            case 1: text += key.substr(random() % key.size()); break;
-            case 2: text += key.substr(0, 1 + random() % key.size()); break;
-            case 3: text += ambiguous[random() % ambiguous.size()]; break;
-            default: text += random() % 2 ? U"，" : U" \r\n"; break;
-            }
-        }
+        const std::u32string text = randomText(random, keys, ambiguous);
         const std::u32string expected = dictgen::referenceMap(m, text);
         if (fast(target, text) != expected)
             QFAIL(qPrintable(qstring(text) + " -> " + qstring(fast(target, text)) + ", expected " + qstring(expected)));
     }
+}
+
+// Classical usage: text of phrases, the pairs verse weighs characters by,
+// and lone characters.
+void ScriptMapOracleTest::randomClassicalText()
+{
+    const auto& m = directionModel(nls::Script::Traditional);
+    const dictgen::ClassicalModel& classical = classicalModel();
+    QVERIFY(classical.after.size() > 10000 && classical.before.size() > 10000);
+    std::vector<std::u32string> keys = phraseKeys(m);
+    for (const auto* shifts : {&classical.after, &classical.before})
+        for (const auto& [pair, weights] : *shifts)
+            keys.push_back({static_cast<char32_t>(pair >> 32), static_cast<char32_t>(pair & 0xFFFFFFFF)});
+    std::sort(keys.begin(), keys.end());
+    const std::vector<char32_t> ambiguous = ambiguousCharacters(m);
+
+    std::mt19937 random(11);
+    int differFromModern = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const std::u32string text = randomText(random, keys, ambiguous);
+        const std::u32string expected = dictgen::referenceMap(m, text, &classical);
+        const std::u32string got = fast(nls::Script::Traditional, text, nls::Usage::Classical);
+        if (got != expected)
+            QFAIL(qPrintable(qstring(text) + " -> " + qstring(got) + ", expected " + qstring(expected)));
+        differFromModern += got != fast(nls::Script::Traditional, text);
+    }
+    // Classical usage does change the forms of such text.
+    QVERIFY2(differFromModern > 1000, qPrintable(QString::number(differFromModern)));
 }
 
 void ScriptMapOracleTest::segmentation_data()

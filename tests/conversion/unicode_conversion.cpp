@@ -127,6 +127,7 @@ private slots:
     void tableEqualsTheScriptRuns();
     void equalsTheBytesOnAnyBytes();
     void utf8EqualsCharacterByCharacter();
+    void classicalUsageEqualsTheBytes();
     void keepsPhrasesInStretchesOfAnyLength_data();
     void keepsPhrasesInStretchesOfAnyLength();
 };
@@ -277,6 +278,44 @@ void UnicodeConversionTest::utf8EqualsCharacterByCharacter()
             QCOMPARE(invalid, expectedInvalid);
         }
     }
+}
+
+// Classical usage on characters, on code-page bytes and on the plain script
+// runs gives the same text; towards simplified script it changes nothing.
+void UnicodeConversionTest::classicalUsageEqualsTheBytes()
+{
+    const ByteRoute classicalRoutes[] = {
+        {Direction::SimplifiedToTraditional, CH_Functions::SimplifiedToTraditionalClassical, CodePage::Gbk, CodePage::Gbk},
+        {Direction::SimplifiedToBig5, CH_Functions::SimplifiedToBig5Classical, CodePage::Gbk, CodePage::Big5},
+    };
+    std::vector<std::u32string> keys = phrasesOfHeldCharacters();
+    for (const auto& [pair, weights] : classicalModel().after)
+        if (heldByBoth(static_cast<char32_t>(pair >> 32)) && heldByBoth(static_cast<char32_t>(pair & 0xFFFFFFFF)))
+            keys.push_back({static_cast<char32_t>(pair >> 32), static_cast<char32_t>(pair & 0xFFFFFFFF)});
+    std::sort(keys.begin(), keys.end());
+    std::mt19937 random(16);
+    const std::u32string separators[] = {U"，", U"。", U" ", U"\r\n", U"a1"};
+    int differFromModern = 0;
+    for (int round = 0; round < 500; ++round) {
+        const std::u32string text = phraseText(random, keys, separators);
+        for (const ByteRoute& r : classicalRoutes) {
+            std::u32string actual = text;
+            conversion::convert(r.direction, actual, nls::Usage::Classical);
+            std::u32string runs(text.size(), U'\0');
+            std::u32string work = text;
+            conversion::convertByScriptRuns(r.direction, work.data(), work.size(), runs.data(), nls::Usage::Classical);
+            QVERIFY2(actual == runs, qPrintable(qstring(text) + ": " + firstDifference(runs, actual)));
+            const std::u32string expected = byBytes(r, text);
+            QVERIFY2(actual == expected, qPrintable(qstring(text) + ": " + firstDifference(expected, actual)));
+            differFromModern += actual != byCharacters(r.direction, text);
+        }
+        for (Direction d : {Direction::TraditionalToSimplified, Direction::Big5ToSimplified}) {
+            std::u32string classical = text;
+            conversion::convert(d, classical, nls::Usage::Classical);
+            QVERIFY(classical == byCharacters(d, text));
+        }
+    }
+    QVERIFY2(differFromModern > 300, qPrintable(QString::number(differFromModern)));
 }
 
 void UnicodeConversionTest::keepsPhrasesInStretchesOfAnyLength_data()

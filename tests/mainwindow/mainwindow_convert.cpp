@@ -66,6 +66,13 @@ private slots:
         QTest::newRow("simplified to BIG5")
             << int(SimplifiedToBig5) << "简体中文\r\n发展头发\r\n因为这里的群众看着面条。"
             << big5AsPaneText("簡體中文\n發展頭髮\n因為這裡的群眾看著麵條。");
+        // Verse reads classical: 舒卷 and 余 "I", not 舒捲 and 餘.
+        QTest::newRow("verse to traditional")
+            << int(SimplifiedToTraditional) << "岁寒弗改怜高柏，舒卷无机爱白云。\n伊余本好道，执善长虑失。"
+            << "歲寒弗改憐高柏，舒卷無機愛白雲。\n伊余本好道，執善長慮失。";
+        QTest::newRow("verse to BIG5")
+            << int(SimplifiedToBig5) << "岁寒弗改怜高柏，舒卷无机爱白云。\n伊余本好道，执善长虑失。"
+            << big5AsPaneText("歲寒弗改憐高柏，舒卷無機愛白雲。\n伊余本好道，執善長慮失。");
         for (const int direction : {SimplifiedToTraditional, TraditionalToSimplified, Big5ToSimplified, SimplifiedToBig5})
             QTest::addRow("empty source, direction %d", direction) << direction << QString() << QString();
     }

@@ -7,7 +7,9 @@
 
 namespace dictgen {
 
-CorpusPairs readCorpusPairs(const std::string& path)
+namespace {
+
+CorpusPairs readCounts(const std::string& path, std::size_t length)
 {
     std::ifstream in(path);
     if (!in)
@@ -19,11 +21,17 @@ CorpusPairs readCorpusPairs(const std::string& path)
             continue;
         const auto tab = line.find('\t');
         std::u32string pair = fromUtf8(line.substr(0, tab));
-        if (tab == std::string::npos || pair.size() != 2)
-            throw std::runtime_error("malformed pair in " + path + ": " + line);
+        if (tab == std::string::npos || pair.size() != length)
+            throw std::runtime_error("malformed line in " + path + ": " + line);
         pairs.emplace_back(std::move(pair), static_cast<std::uint32_t>(std::stoul(line.substr(tab + 1))));
     }
     return pairs;
 }
+
+} // namespace
+
+CorpusPairs readCorpusPairs(const std::string& path) { return readCounts(path, 2); }
+
+CorpusPairs readCorpusCharacters(const std::string& path) { return readCounts(path, 1); }
 
 } // namespace dictgen

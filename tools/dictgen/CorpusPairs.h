@@ -14,4 +14,7 @@ using CorpusPairs = std::vector<std::pair<std::u32string, std::uint32_t>>;
 // Throws std::runtime_error when the file cannot be read or a line is malformed.
 CorpusPairs readCorpusPairs(const std::string& path);
 
+// The same for counts of single characters: "<character><TAB><count>" lines.
+CorpusPairs readCorpusCharacters(const std::string& path);
+
 } // namespace dictgen

@@ -6,7 +6,7 @@
 
 namespace dictgen {
 
-std::u32string referenceMap(const DirectionModel& model, std::u32string_view text)
+std::u32string referenceMap(const DirectionModel& model, std::u32string_view text, const ClassicalModel* classical)
 {
     const std::size_t n = text.size();
     const std::size_t maxLen = model.longestPhrase;
@@ -33,16 +33,25 @@ std::u32string referenceMap(const DirectionModel& model, std::u32string_view tex
                 relax(len, it->second, true);
         }
     }
+    auto classicalAt = [&](std::size_t i, char32_t phraseForm) -> char32_t {
+        return classical == nullptr
+            ? 0
+            : classicalForm(*classical, i > 0 ? text[i - 1] : 0, text[i], i + 1 < n ? text[i + 1] : 0, phraseForm);
+    };
     std::u32string out(text);
     for (std::size_t e = n; e > 0;) {
         const Best& b = best[e];
         const std::size_t s = e - b.lastLen;
         if (b.word) {
             const auto phrase = model.phrases.find(std::u32string(text.substr(s, b.lastLen)));
-            for (std::size_t i = s; i < e; ++i)
-                out[i] = phrase != model.phrases.end() ? phrase->second[i - s] : model.defaultForm(text[i]);
+            for (std::size_t i = s; i < e; ++i) {
+                const char32_t phraseForm = phrase != model.phrases.end() ? phrase->second[i - s] : 0;
+                const char32_t weighed = classicalAt(i, phraseForm);
+                out[i] = weighed != 0 ? weighed : phraseForm != 0 ? phraseForm : model.defaultForm(text[i]);
+            }
         } else {
-            out[s] = model.contextForm(s > 0 ? text[s - 1] : 0, text[s], s + 1 < n ? text[s + 1] : 0);
+            const char32_t weighed = classicalAt(s, 0);
+            out[s] = weighed != 0 ? weighed : model.contextForm(s > 0 ? text[s - 1] : 0, text[s], s + 1 < n ? text[s + 1] : 0);
         }
         e = s;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClassicalModel.h"
 #include "ScriptModel.h"
 
 #include <string>
@@ -13,7 +14,10 @@ namespace dictgen {
 // lowest total cost (so 头发的 reads 头发|的, not 头|发的), then fewer
 // segments, then the longest last word. Phrases give their own forms, words
 // their characters' defaults, single characters what their neighbours call
-// for or their default.
-std::u32string referenceMap(const DirectionModel& model, std::u32string_view text);
+// for or their default. With a classical model, a character outside the
+// phrases whose forms it weighs takes the form it gives it between its
+// neighbours instead.
+std::u32string referenceMap(const DirectionModel& model, std::u32string_view text,
+                            const ClassicalModel* classical = nullptr);
 
 } // namespace dictgen

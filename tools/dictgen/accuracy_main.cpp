@@ -1,4 +1,4 @@
-// tamsel-accuracy [OPENCC_DIR [CORPUS_PAIRS [SIMPLIFIED TRADITIONAL]...]]
+// tamsel-accuracy [OPENCC_DIR [CORPUS_PAIRS [CORPUS_CHARACTERS [SIMPLIFIED TRADITIONAL]...]]]
 // How well the script mapping converts words it has never seen. Ten-fold cross-validation over the phrase tables: each phrase is
 // converted by a model built without its fold, and compared with the form
 // the dictionary gives it. The same folds are run through forward longest
@@ -152,7 +152,8 @@ bool sameText(const dictgen::ScriptModel& model, std::u32string_view a, std::u32
 
 // Sentence-exact accuracy on held-out text: simplified lines and the
 // traditional lines they came from.
-void evaluateHeldOut(const dictgen::ScriptModel& model, const char* simplifiedPath, const char* traditionalPath)
+void evaluateHeldOut(const dictgen::ScriptModel& model, const dictgen::ClassicalModel& classical,
+                     const char* simplifiedPath, const char* traditionalPath)
 {
     const std::vector<std::u32string> simplified = readLines(simplifiedPath);
     const std::vector<std::u32string> traditional = readLines(traditionalPath);
@@ -171,6 +172,11 @@ void evaluateHeldOut(const dictgen::ScriptModel& model, const char* simplifiedPa
                       sameText(model, forwardLongestMatch(m, simplified[i]), traditional[i]));
         report(name, score, "sentences");
     }
+    Score score;
+    for (std::size_t i = 0; i < simplified.size(); ++i)
+        score.add(sameText(model, dictgen::referenceMap(model.toTraditional, simplified[i], &classical), traditional[i]),
+                  sameText(model, forwardLongestMatch(model.toTraditional, simplified[i]), traditional[i]));
+    report("classical usage", score, "sentences");
 }
 
 } // namespace
@@ -179,8 +185,12 @@ int main(int argc, char** argv)
 {
     const char* dir = argc > 1 ? argv[1] : TAMSEL_OPENCC_DIR;
     const char* corpusPairs = argc > 2 ? argv[2] : TAMSEL_CORPUS_PAIRS;
+    const char* corpusCharacters = argc > 3 ? argv[3] : TAMSEL_CORPUS_CHARACTERS;
     const dictgen::CodePageOracle pages;
     const dictgen::ScriptModel model = dictgen::buildScriptModel(dir, corpusPairs, pages);
+    const dictgen::ClassicalModel classical
+        = dictgen::buildClassicalModel(model, dictgen::readCorpusPairs(corpusPairs),
+                                       dictgen::readCorpusCharacters(corpusCharacters), dictgen::readIcuLexicon());
     const std::pair<Context, const char*> runs[] = {{Context::None, "Phrases only:"},
                                                     {Context::Phrases, "With the neighbour context of the phrases:"},
                                                     {Context::RunningText, "With the context of running text too:"}};
@@ -189,7 +199,7 @@ int main(int argc, char** argv)
         evaluate("Simplified -> Traditional", model.toTraditional, context);
         evaluate("Traditional -> Simplified", model.toSimplified, context);
     }
-    for (int i = 3; i + 1 < argc; i += 2)
-        evaluateHeldOut(model, argv[i], argv[i + 1]);
+    for (int i = 4; i + 1 < argc; i += 2)
+        evaluateHeldOut(model, classical, argv[i], argv[i + 1]);
     return 0;
 }

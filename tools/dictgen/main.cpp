@@ -1,6 +1,7 @@
-// tamsel-dictgen OPENCC_DIR CORPUS_PAIRS OUTPUT.cpp
-// Compiles OpenCC's dictionary text, and the pair counts of running
-// traditional text, into the script-mapping tables.
+// tamsel-dictgen OPENCC_DIR CORPUS_PAIRS CORPUS_CHARACTERS OUTPUT.cpp
+// Compiles OpenCC's dictionary text, and the pair and character counts of
+// classical traditional text, into the script-mapping tables.
+#include "ClassicalModel.h"
 #include "CodePageOracle.h"
 #include "ScriptModel.h"
 #include "TableWriter.h"
@@ -11,18 +12,20 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::cerr << "usage: tamsel-dictgen OPENCC_DIR CORPUS_PAIRS OUTPUT.cpp\n";
+    if (argc != 5) {
+        std::cerr << "usage: tamsel-dictgen OPENCC_DIR CORPUS_PAIRS CORPUS_CHARACTERS OUTPUT.cpp\n";
         return 2;
     }
     try {
         const dictgen::CodePageOracle pages;
         const dictgen::ScriptModel model = dictgen::buildScriptModel(argv[1], argv[2], pages);
-        std::ofstream out(argv[3]);
-        dictgen::writeScriptTables(out, model);
+        const dictgen::ClassicalModel classical = dictgen::buildClassicalModel(
+            model, dictgen::readCorpusPairs(argv[2]), dictgen::readCorpusCharacters(argv[3]), dictgen::readIcuLexicon());
+        std::ofstream out(argv[4]);
+        dictgen::writeScriptTables(out, model, classical);
         out.close();
         if (!out) {
-            std::cerr << "tamsel-dictgen: cannot write " << argv[3] << '\n';
+            std::cerr << "tamsel-dictgen: cannot write " << argv[4] << '\n';
             return 1;
         }
     } catch (const std::exception& e) {

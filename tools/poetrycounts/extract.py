@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Counts the character pairs of Song-dynasty poetry that tamsel-dictgen
-learns the context of characters with several traditional forms from.
+"""Counts the characters and character pairs of Song-dynasty poetry that
+tamsel-dictgen learns classical usage from: how often verse writes each
+character, and the context of characters with several traditional forms.
 
-usage: extract.py CHINESE_POETRY_DIR OPENCC_DIR OUTPUT.txt
+usage: extract.py CHINESE_POETRY_DIR OPENCC_DIR PAIRS.txt CHARACTERS.txt
 
 CHINESE_POETRY_DIR is the npm package chinese-poetry (MIT). Only the Song
 poems dist/quantangshi/poet.song.N.json are read, and of those only the files
@@ -41,23 +42,30 @@ def forms_of_interest(opencc_dir):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
-    poetry_dir, opencc_dir, output = sys.argv[1:]
+    poetry_dir, opencc_dir, pairs_output, characters_output = sys.argv[1:]
     interest, taiwan = forms_of_interest(opencc_dir)
     pairs = collections.Counter()
+    characters = collections.Counter()
     for line in songpoetry.lines(poetry_dir, songpoetry.is_training):
         for clause in songpoetry.clauses(line):
             clause = "".join(taiwan.get(c, c) for c in clause)
+            characters.update(clause)
             for a, b in zip(clause, clause[1:]):
                 if a in interest or b in interest:
                     pairs[a + b] += 1
-    with open(output, "w", encoding="utf-8") as out:
-        out.write("# Character pairs of Song-dynasty poetry (npm chinese-poetry, MIT; see README.md)\n"
+    write_counts(pairs_output, "Character pairs", pairs)
+    write_counts(characters_output, "Characters", characters)
+
+
+def write_counts(path, what, counts):
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(f"# {what} of Song-dynasty poetry (npm chinese-poetry, MIT; see README.md)\n"
                   "# and how often each occurs, made by tools/poetrycounts/extract.py.\n")
-        for pair, count in sorted(pairs.items()):
+        for text, count in sorted(counts.items()):
             if count >= MIN_COUNT:
-                out.write(f"{pair}\t{count}\n")
+                out.write(f"{text}\t{count}\n")
 
 
 if __name__ == "__main__":

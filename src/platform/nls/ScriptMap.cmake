@@ -1,13 +1,15 @@
 set(TAMSEL_OPENCC_DIR ${PROJECT_SOURCE_DIR}/third_party/opencc)
 file(GLOB TAMSEL_OPENCC_SOURCES CONFIGURE_DEPENDS ${TAMSEL_OPENCC_DIR}/*.txt)
 set(TAMSEL_CORPUS_PAIRS ${PROJECT_SOURCE_DIR}/third_party/chinese-poetry/SongPairs.txt)
+set(TAMSEL_CORPUS_CHARACTERS ${PROJECT_SOURCE_DIR}/third_party/chinese-poetry/SongCharacters.txt)
 add_custom_command(
   OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/ScriptTables.cpp
-  COMMAND tamsel-dictgen ${TAMSEL_OPENCC_DIR} ${TAMSEL_CORPUS_PAIRS} ${CMAKE_CURRENT_BINARY_DIR}/ScriptTables.cpp
-  DEPENDS tamsel-dictgen ${TAMSEL_OPENCC_SOURCES} ${TAMSEL_CORPUS_PAIRS}
+  COMMAND tamsel-dictgen ${TAMSEL_OPENCC_DIR} ${TAMSEL_CORPUS_PAIRS} ${TAMSEL_CORPUS_CHARACTERS}
+          ${CMAKE_CURRENT_BINARY_DIR}/ScriptTables.cpp
+  DEPENDS tamsel-dictgen ${TAMSEL_OPENCC_SOURCES} ${TAMSEL_CORPUS_PAIRS} ${TAMSEL_CORPUS_CHARACTERS}
   COMMENT "Compiling the script-mapping dictionaries"
   VERBATIM)
 
 add_library(tamsel_scriptmap OBJECT
-  ScriptMap.h ScriptMap.cpp ScriptTable.h ${CMAKE_CURRENT_BINARY_DIR}/ScriptTables.cpp)
+  ScriptMap.h ScriptMap.cpp ScriptTable.h ClassicalText.h ClassicalText.cpp ${CMAKE_CURRENT_BINARY_DIR}/ScriptTables.cpp)
 target_include_directories(tamsel_scriptmap PUBLIC ${PROJECT_SOURCE_DIR}/src/platform)

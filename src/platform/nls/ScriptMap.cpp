@@ -12,6 +12,7 @@ namespace nls {
 
 namespace {
 
+using detail::ClassicalTable;
 using detail::ScriptTable;
 
 // A stretch of phrase-linked characters longer than this is segmented in
@@ -39,6 +40,19 @@ bool mayTakeOtherForm(const ScriptTable& t, std::u32string_view text, std::size_
 {
     return (i > 0 && (detail::pairBits(t, text[i - 1], text[i]) & detail::kOverride))
         || (i + 1 < text.size() && (detail::pairBits(t, text[i], text[i + 1]) & detail::kOverride));
+}
+
+bool isWeighed(const ClassicalTable& k, char32_t c)
+{
+    return c <= 0xFFFF && ((k.weighed[c >> 6] >> (c & 63)) & 1);
+}
+
+// In classical usage a character whose forms verse tells apart is read with
+// both its neighbours.
+bool mayJoin(const ScriptTable& t, const ClassicalTable* classical, char32_t a, char32_t b)
+{
+    return mayBeInPhrase(t, a, b)
+        || (classical != nullptr && a <= 0xFFFF && b <= 0xFFFF && (isWeighed(*classical, a) || isWeighed(*classical, b)));
 }
 
 char32_t astralForm(const ScriptTable& t, char32_t c)
@@ -86,6 +100,50 @@ char32_t formBetween(const ScriptTable& t, std::u32string_view run, std::size_t 
     return fromBefore != 0 ? fromBefore : fromAfter != 0 ? fromAfter : t.defaults[c];
 }
 
+void addShifts(const ClassicalTable& k, const std::uint32_t* keys, const std::uint32_t* first, std::size_t count,
+               char32_t a, char32_t b, int* score, std::uint32_t forms)
+{
+    const std::uint32_t key = static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b);
+    const std::uint32_t* it = std::lower_bound(keys, keys + count, key);
+    if (it != keys + count && *it == key)
+        for (std::uint32_t f = 0; f < forms; ++f)
+            score[f] += k.shifts[first[it - keys] + f];
+}
+
+// The form verse would most likely write for a weighed character, its
+// neighbours in the run weighed; the first, the default, among equals. A
+// phrase's form (0 for none) stands unless verse writes another there with
+// odds of at least kOverrulePhrase to it.
+char32_t classicalForm(const ClassicalTable& k, std::u32string_view run, std::size_t s, char32_t phraseForm)
+{
+    const char32_t c = run[s];
+    const std::size_t index = std::lower_bound(k.chars, k.chars + k.charCount, c) - k.chars;
+    const std::uint32_t first = k.charFirst[index];
+    const std::uint32_t forms = k.charFirst[index + 1] - first;
+    int score[detail::kMostClassicalForms];
+    std::copy_n(k.priors + first, forms, score);
+    if (s > 0)
+        addShifts(k, k.afterKeys, k.afterFirst, k.afterCount, run[s - 1], c, score, forms);
+    if (s + 1 < run.size())
+        addShifts(k, k.beforeKeys, k.beforeFirst, k.beforeCount, c, run[s + 1], score, forms);
+    const std::uint32_t best = static_cast<std::uint32_t>(std::max_element(score, score + forms) - score);
+    if (phraseForm == 0)
+        return k.forms[first + best];
+    for (std::uint32_t f = 0; f < forms; ++f)
+        if (k.forms[first + f] == phraseForm)
+            return score[best] - score[f] >= detail::kOverrulePhrase ? k.forms[first + best] : phraseForm;
+    return phraseForm;
+}
+
+// The form of a character no phrase covers, alone or in a common word.
+char32_t formOutsidePhrases(const ScriptTable& t, const ClassicalTable* classical, std::u32string_view run,
+                            std::size_t s, bool alone)
+{
+    if (classical != nullptr && isWeighed(*classical, run[s]))
+        return classicalForm(*classical, run, s, 0);
+    return alone ? formBetween(t, run, s) : t.defaults[run[s]];
+}
+
 // The root has an edge for every first character of a word; its buckets
 // leave a handful to scan.
 std::uint32_t rootChild(const ScriptTable& t, char32_t label)
@@ -107,7 +165,8 @@ struct Step {
 // word: lowest cost, then fewest segments, then the longest last word.
 // Returns where the run's conversion is settled: its end, or for a run cut
 // short, the end of its last word that ends kSettledBefore before its end.
-std::size_t segmentRun(const ScriptTable& t, std::u32string_view run, char32_t* out, bool cutShort)
+std::size_t segmentRun(const ScriptTable& t, const ClassicalTable* classical, std::u32string_view run, char32_t* out,
+                       bool cutShort)
 {
     thread_local std::vector<Step> best;
     const std::size_t m = run.size();
@@ -136,13 +195,18 @@ std::size_t segmentRun(const ScriptTable& t, std::u32string_view run, char32_t* 
         const std::size_t s = e - b.length;
         if (settled == 0 && e + kSettledBefore <= m)
             settled = e;
-        if (b.node != 0 && t.nodePhrase[b.node] != 0)
+        if (b.node != 0 && t.nodePhrase[b.node] != 0) {
             std::copy_n(t.phraseForms + (t.nodePhrase[b.node] - 1), b.length, out + s);
+            if (classical != nullptr)
+                for (std::size_t i = s; i < e; ++i)
+                    if (isWeighed(*classical, run[i]))
+                        out[i] = classicalForm(*classical, run, i, out[i]);
+        }
         else if (b.node != 0)
             for (std::size_t i = s; i < e; ++i)
-                out[i] = t.defaults[run[i]];
+                out[i] = formOutsidePhrases(t, classical, run, i, false);
         else
-            out[s] = formBetween(t, run, s);
+            out[s] = formOutsidePhrases(t, classical, run, s, true);
         e = s;
     }
     return settled == 0 ? m : settled;
@@ -160,13 +224,15 @@ std::size_t lastSettledWordEnd(Script target, std::u32string_view text)
     const std::u32string_view run = text.substr(start);
     thread_local std::u32string forms;
     forms.resize(run.size());
-    const std::size_t settled = segmentRun(t, run, forms.data(), true);
+    const std::size_t settled = segmentRun(t, nullptr, run, forms.data(), true);
     return settled == run.size() ? 0 : start + settled;
 }
 
-void mapScript(Script target, std::u32string_view text, char32_t* out)
+void mapScript(Script target, std::u32string_view text, char32_t* out, Usage usage)
 {
     const ScriptTable& t = target == Script::Traditional ? detail::kToTraditional : detail::kToSimplified;
+    const ClassicalTable* classical
+        = target == Script::Traditional && usage == Usage::Classical ? &detail::kClassical : nullptr;
     const std::size_t n = text.size();
     // Where the last run cut short settled: what lies before stays as it is.
     std::size_t floor = 0;
@@ -177,18 +243,18 @@ void mapScript(Script target, std::u32string_view text, char32_t* out)
             continue;
         }
         out[i] = t.defaults[c];
-        if (!isAmbiguous(t, c) || !mayTakeOtherForm(t, text, i)) {
+        if (!isAmbiguous(t, c) || (!mayTakeOtherForm(t, text, i) && !(classical && isWeighed(*classical, c)))) {
             ++i;
             continue;
         }
         std::size_t lo = i;
-        while (lo > floor && i - lo < kMaxRun / 2 && mayBeInPhrase(t, text[lo - 1], text[lo]))
+        while (lo > floor && i - lo < kMaxRun / 2 && mayJoin(t, classical, text[lo - 1], text[lo]))
             --lo;
         std::size_t hi = i + 1;
-        while (hi < n && hi - lo < kMaxRun && mayBeInPhrase(t, text[hi - 1], text[hi]))
+        while (hi < n && hi - lo < kMaxRun && mayJoin(t, classical, text[hi - 1], text[hi]))
             ++hi;
-        const bool cutShort = hi < n && mayBeInPhrase(t, text[hi - 1], text[hi]);
-        i = lo + segmentRun(t, text.substr(lo, hi - lo), out + lo, cutShort);
+        const bool cutShort = hi < n && mayJoin(t, classical, text[hi - 1], text[hi]);
+        i = lo + segmentRun(t, classical, text.substr(lo, hi - lo), out + lo, cutShort);
         floor = cutShort ? i : floor;
     }
 }

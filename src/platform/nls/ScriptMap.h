@@ -9,6 +9,12 @@ namespace nls {
 
 enum class Script { Simplified, Traditional };
 
+// Whose usage chooses among a character's traditional forms where no phrase
+// settles it: modern text's, or classical verse's, where 余 is more often
+// "I" than "surplus" and 云 "says" beside 子. Towards simplified script both
+// are the same.
+enum class Usage { Modern, Classical };
+
 // Writes text.size() characters to out: each character of text that has a
 // counterpart in the target script becomes that counterpart, chosen among
 // its candidate forms by the phrases around it; every other character stays
@@ -20,7 +26,11 @@ enum class Script { Simplified, Traditional };
 // a character no phrase covers, could give a character another form than its
 // default is the text segmented at all; elsewhere a character takes its
 // default form, which is what the segmentation would give it too.
-void mapScript(Script target, std::u32string_view text, char32_t* out);
+//
+// In classical usage every character whose forms verse tells apart is
+// segmented, and where no phrase covers it, its neighbours weigh its forms
+// by how often verse writes each beside them.
+void mapScript(Script target, std::u32string_view text, char32_t* out, Usage usage = Usage::Modern);
 
 // Where text whose end phrases may join to what follows can be cut without
 // cutting a word: the end of the last word of its segmentation that ends well

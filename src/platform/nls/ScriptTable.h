@@ -68,6 +68,38 @@ constexpr unsigned pairBits(const ScriptTable& t, char32_t a, char32_t b)
     return a <= 0xFFFF && b <= 0xFFFF ? pairBitsBmp(t, a, b) : 0;
 }
 
+// Classical usage towards traditional script. Weights are log-odds in
+// sixteenths of a nat.
+struct ClassicalTable {
+    const std::int8_t* readingWeights; // [0x10000]: how much likelier verse writes a simplified character than modern text
+    const std::uint64_t* weighed;      // [0x10000 / 64]: set where verse tells which of a character's forms to write
+    // The weighed characters, sorted; the forms of chars[k] and their prior
+    // weights are [charFirst[k], charFirst[k + 1]) of forms and priors.
+    const std::uint16_t* chars;
+    const std::uint32_t* charFirst;
+    std::size_t charCount;
+    const std::uint16_t* forms;
+    const std::int16_t* priors;
+    // How a neighbour shifts the weights of a character's forms: sorted keys
+    // neighbour << 16 | character (after) and character << 16 | neighbour
+    // (before); the shifts of key k start at afterFirst[k] (beforeFirst[k])
+    // in shifts, one for each form.
+    const std::uint32_t* afterKeys;
+    const std::uint32_t* afterFirst;
+    std::size_t afterCount;
+    const std::uint32_t* beforeKeys;
+    const std::uint32_t* beforeFirst;
+    std::size_t beforeCount;
+    const std::int16_t* shifts;
+};
+
+inline constexpr std::size_t kMostClassicalForms = 8;
+// In classical usage a phrase's form yields to one verse writes with at
+// least these odds to it, in sixteenths of a nat: modern phrases (至於,
+// 飢寒) read otherwise in verse.
+inline constexpr int kOverrulePhrase = 16;
+
+extern const ClassicalTable kClassical;
 extern const ScriptTable kToTraditional;
 extern const ScriptTable kToSimplified;
 
