@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Option { Direction, From, To, Output, InPlace, Verbose, Help, Version };
+enum class Option { Direction, From, To, Usage, Output, InPlace, Verbose, Help, Version };
 
 struct OptionName {
     std::string_view longName;
@@ -20,6 +20,7 @@ constexpr OptionName kOptionNames[] = {
     {"direction", 'd', true, Option::Direction},
     {"from", 'f', true, Option::From},
     {"to", 't', true, Option::To},
+    {"usage", 'u', true, Option::Usage},
     {"output", 'o', true, Option::Output},
     {"in-place", 'i', false, Option::InPlace},
     {"verbose", 'v', false, Option::Verbose},
@@ -164,6 +165,16 @@ std::string Parser::take(const OptionName& name, std::string_view value)
         }
         return "invalid encoding '" + std::string(value) + "' (" + (name.option == Option::From ? "auto, " : "")
             + "utf-8, gbk, big5, big5-hkscs, gb18030, utf-16, utf-16le or utf-16be)";
+    case Option::Usage:
+        if (value == "auto")
+            options.usage.reset();
+        else if (value == "modern")
+            options.usage = nls::Usage::Modern;
+        else if (value == "classical")
+            options.usage = nls::Usage::Classical;
+        else
+            return "invalid usage '" + std::string(value) + "' (auto, modern or classical)";
+        return {};
     case Option::Output:
         options.output = std::string(value);
         return {};

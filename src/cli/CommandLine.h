@@ -2,6 +2,7 @@
 
 #include "Direction.h"
 #include "EncodingName.h"
+#include "nls/ScriptMap.h"
 
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@ struct ConversionOptions {
     conversion::Direction direction = conversion::Direction::SimplifiedToTraditional;
     std::optional<NamedEncoding> from; // none: found from each input
     std::optional<NamedEncoding> to;   // none: each input's own, with one exception (see FileEncodings.h)
+    std::optional<nls::Usage> usage;   // none: judged from each input
     std::optional<std::string> output;
     bool inPlace = false;
     bool verbose = false;

@@ -16,6 +16,9 @@ With no FILE, or when FILE is -, read standard input.
                         utf-16be
   -t, --to=ENC          write the output as ENC (not auto); by default each
                         input's own encoding
+  -u, --usage=USE       choose traditional forms in USE: auto (the default:
+                        classical for classical text), modern or
+                        classical
   -o, --output=OUT      write to the file OUT instead of standard output; a
                         regular file is replaced only once every input is
                         converted, complete and on disk
@@ -63,9 +66,10 @@ Writing BIG5 or BIG5-HKSCS, a character the encoding lacks becomes a close
 substitute or '?'; UTF-8, UTF-16, GB18030 and GBK hold every character. A
 message says how many characters became '?' so.
 
-s2t and s2b read the start of each input (its first megabyte, or what a
-pipe has given so far) to tell classical verse from modern Chinese. Verse is
-converted in classical usage: where no phrase settles a character's form, or
+With -u auto, s2t and s2b read the start of each input (its first megabyte,
+or what a pipe has given so far) to tell classical Chinese (verse, most
+prose) from modern; text of a few characters reads as modern, so give -u classical
+for it. Classical text is converted in classical usage: where no phrase settles a character's form, or
 verse writes another form beside its neighbours with odds of at least e to
 one, it takes the form verse writes there (余 "I", 一箇, 舒卷). Classical usage
 converts several times more slowly.

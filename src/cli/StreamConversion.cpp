@@ -137,12 +137,15 @@ nls::Usage usageOf(conversion::TextEncoding encoding, std::string_view bytes)
 // Converts chunks until the input ends; the first thread starts the others.
 class StreamThreads {
 public:
-    StreamThreads(conversion::Direction direction, const FileEncodings& encodings, ChunkTurns& turns)
+    StreamThreads(conversion::Direction direction, std::optional<nls::Usage> usage, const FileEncodings& encodings,
+                  ChunkTurns& turns)
         : encodings_(encodings)
         , turns_(turns)
         , converters_(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads), Converter(direction, encodings))
         , failures_(converters_.size())
+        , judgesUsage_(!usage)
     {
+        setUsage(usage.value_or(nls::Usage::Modern));
     }
 
     ~StreamThreads()
@@ -168,7 +171,7 @@ private:
         Converter& converter = converters_[thread];
         try {
             for (std::size_t number, offset; turns_.read(converter.bytes, number, offset);) {
-                if (number == 0)
+                if (number == 0 && judgesUsage_)
                     setUsage(usageOf(encodings_.from, converter.bytes));
                 if (thread == 0 && helpers_.empty() && converter.bytes.size() >= kChunkForThreads)
                     startHelpers();
@@ -213,18 +216,20 @@ private:
     std::vector<Converter> converters_;
     std::vector<std::exception_ptr> failures_;
     std::vector<std::thread> helpers_;
+    const bool judgesUsage_;
 };
 
 } // namespace
 
-Losses convertStream(conversion::Direction direction, const FileEncodings& encodings, bool readsInvalid,
+Losses convertStream(conversion::Direction direction, std::optional<nls::Usage> usage, const FileEncodings& encodings,
+                     bool readsInvalid,
                      InputChunks& input, OutputStream& output, ProgressBar& progress)
 {
     if (encodings.writesByteOrderMark)
         output.write(conversion::byteOrderMark(encodings.to));
     ChunkTurns turns(input, output, progress, !readsInvalid);
     try {
-        StreamThreads(direction, encodings, turns).run();
+        StreamThreads(direction, usage, encodings, turns).run();
     } catch (const InvalidInput& invalid) {
         const char* const name = conversion::nameOf(encodings.from);
         throw InputError(input.name(), "not valid " + std::string(name) + " at byte offset "

@@ -100,7 +100,7 @@ void convertFile(const ConversionOptions& options, InputChunks& input, OutputStr
     encodings.writesByteOrderMark = encodings.writesByteOrderMark && !started;
     reportEncoding(options, input.name(), encodings);
     const Losses losses
-        = convertStream(options.direction, encodings, options.from.has_value(), input, output, progress);
+        = convertStream(options.direction, options.usage, encodings, options.from.has_value(), input, output, progress);
     progress.clear();
     reportInvalid(options, input.name(), encodings, losses.invalid);
     reportLacking(options, input.name(), encodings, losses.lacking);

@@ -109,6 +109,11 @@ void TamselConvertCli::convertsStandardInput_data()
     QTest::newRow("s2t GBK verse in classical usage") << QStringList{"-f", "gbk", "-t", "gbk"} << gbk(kVerse)
                                                       << gbk(kVerseTraditional);
     QTest::newRow("s2b verse in classical usage") << QStringList{"-d", "s2b"} << u8(kVerse) << big5(kVerseTraditional);
+    QTest::newRow("verse in modern usage as asked") << QStringList{"--usage=modern"} << u8(kVerse)
+                                                    << u8("歲寒弗改憐高柏，舒捲無機愛白雲。伊餘本好道，執善長慮失。\n");
+    // Four characters are too few to judge: modern, unless classical is asked for.
+    QTest::newRow("classical usage as asked") << QStringList{"-u", "classical"} << u8("舒卷白云\n") << u8("舒卷白雲\n");
+    QTest::newRow("too short to judge") << QStringList{"-u", "auto"} << u8("舒卷白云\n") << u8("舒捲白雲\n");
     QTest::newRow("empty") << QStringList{} << QByteArray() << QByteArray();
 }
 
@@ -356,6 +361,9 @@ void TamselConvertCli::reportsErrors_data()
                                       << "tamsel-convert: invalid encoding 'latin1' (utf-8, gbk, big5, big5-hkscs, gb18030, utf-16, "
                                          "utf-16le or utf-16be)\n" + usage
                                       << QByteArray();
+    QTest::newRow("unknown usage") << QStringList{"-u", "archaic"} << 2
+                                   << "tamsel-convert: invalid usage 'archaic' (auto, modern or classical)\n" + usage
+                                   << QByteArray();
     QTest::newRow("in place and output") << QStringList{"-i", "-o", "x.txt", "good.txt"} << 2
                                          << "tamsel-convert: --in-place and --output cannot be used together\n" + usage
                                          << QByteArray();

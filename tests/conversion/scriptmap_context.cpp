@@ -120,6 +120,7 @@ void ScriptMapContextTest::readsClassical_data()
     };
     row("a verse couplet", "一梦几回到，片心长此闲。", true);
     row("verse lines", "岁寒弗改怜高柏，舒卷无机爱白云。青云身未上，白发头已多。", true);
+    row("classical prose", "余独爱莲之出淤泥而不染，濯清涟而不妖。", true);
     row("modern prose", "无法合并不兼容的文件，请检查设置后重试。", false);
     row("modern speech", "我们今天下午去公园玩了一会儿，然后回家吃饭。", false);
     row("a verse line too short to tell", "白发三千丈", false);

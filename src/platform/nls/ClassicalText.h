@@ -4,11 +4,10 @@
 
 namespace nls {
 
-// True when simplified text reads as classical verse rather than modern
-// Chinese: judged from its first few thousand Han characters, by how much
-// likelier verse is to write them than modern text. Text of only a few Han
-// characters reads as modern, and so does most classical prose, whose
-// characters verse writes less.
+// True when simplified text reads as classical Chinese (verse, most prose)
+// rather than modern: judged from its first few thousand Han characters, by
+// how much likelier verse is to write them than modern text. Text of only a
+// few Han characters reads as modern.
 bool readsClassical(std::u32string_view text);
 
 } // namespace nls
