@@ -24,6 +24,17 @@ QString toTraditional(const QString& text, nls::Usage usage = nls::Usage::Modern
     return qstring(out);
 }
 
+void addSimplifiedTraditionalColumns()
+{
+    QTest::addColumn<QString>("simplified");
+    QTest::addColumn<QString>("traditional");
+}
+
+void row(const char* name, const char* simplified, const char* traditional)
+{
+    QTest::newRow(name) << QString::fromUtf8(simplified) << QString::fromUtf8(traditional);
+}
+
 } // namespace
 
 class ScriptMapContextTest : public QObject {
@@ -42,11 +53,7 @@ private slots:
 
 void ScriptMapContextTest::contextDecides_data()
 {
-    QTest::addColumn<QString>("simplified");
-    QTest::addColumn<QString>("traditional");
-    auto row = [](const char* name, const char* simplified, const char* traditional) {
-        QTest::newRow(name) << QString::fromUtf8(simplified) << QString::fromUtf8(traditional);
-    };
+    addSimplifiedTraditionalColumns();
     // Classical: the verse's usage where the default is the modern one.
     row("云 says", "异乡虽云乐，不如反故岑。", "異鄉雖云樂，不如反故岑。");
     row("谁云", "君自平生多与点，谁云一语始知然。", "君自平生多與點，誰云一語始知然。");
@@ -81,11 +88,7 @@ void ScriptMapContextTest::contextDecides()
 
 void ScriptMapContextTest::classicalUsageDecides_data()
 {
-    QTest::addColumn<QString>("simplified");
-    QTest::addColumn<QString>("traditional");
-    auto row = [](const char* name, const char* simplified, const char* traditional) {
-        QTest::newRow(name) << QString::fromUtf8(simplified) << QString::fromUtf8(traditional);
-    };
+    addSimplifiedTraditionalColumns();
     // Held-out Song poems, each with a form that modern usage gets wrong.
     row("余 I", "伊余本好道，执善长虑失。", "伊余本好道，執善長慮失。");
     row("一个 in verse", "汉包六合网英豪，一个冥鸿惜羽毛。", "漢包六合網英豪，一箇冥鴻惜羽毛。");
