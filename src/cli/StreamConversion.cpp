@@ -7,6 +7,7 @@
 #include "FileEncodings.h"
 #include "InputChunks.h"
 #include "OutputStream.h"
+#include "TextCut.h"
 #include "UnicodeConversion.h"
 #include "Utf8Conversion.h"
 
@@ -124,11 +125,18 @@ std::string_view convertChunk(const FileEncodings& encodings, Converter& c, Loss
     return c.result;
 }
 
-// The usage the input reads in, judged from its first chunk: a file's first
-// mebibyte, or what a pipe has given so far, which a line at a time cannot
-// wait for more of.
+// The usage the input reads in, judged from the start of its first chunk:
+// of a file, or of what a pipe has given so far, which a line at a time
+// cannot wait for more of. The start holds the few thousand Han characters
+// that are weighed; decoding all of the chunk would cost more than
+// converting it.
 nls::Usage usageOf(conversion::TextEncoding encoding, std::string_view bytes)
 {
+    constexpr std::size_t kSampleBytes = std::size_t{32} << 10;
+    if (bytes.size() > kSampleBytes) {
+        const std::size_t cut = conversion::cutPoint(encoding, bytes.substr(0, kSampleBytes));
+        bytes = bytes.substr(0, cut > 0 ? cut : bytes.size());
+    }
     std::u32string text;
     conversion::decodeText(encoding, bytes, text);
     return conversion::usageOf(text);
