@@ -72,7 +72,8 @@ from modern; text of a few characters reads as modern, so give -u classical
 for it. Classical text is converted in classical usage: where no phrase
 settles a character's form, or verse writes another form beside its
 neighbours with odds of at least e to one, it takes the form verse writes
-there (余 "I", 一箇, 舒卷). Classical usage converts several times more slowly.
+there (余 "I", 一箇, 舒卷). Classical usage converts several times more
+slowly.
 
 Input is converted a piece at a time, cut at line ends, in a longer line
 after ASCII, between two characters that no phrase joins, or else after a
