@@ -98,12 +98,13 @@ screenshot() {
     "${as_compositor_user[@]}" grim - >"$shot" && [ -s "$shot" ]
   fi
 }
-# find_form: X, Y, WIDTH and HEIGHT of the form on a fresh screenshot, found
-# by its title band's darkest colour (18 118 148): the first row of it is the
-# form's row 14, and its run along that row lies evenly about the middle of
-# the skin's 712 painted columns.
-find_form() {
-  screenshot || return 1
+# find_form: X, Y, WIDTH and HEIGHT of the form on a fresh screenshot.
+find_form() { screenshot && form_on_shot; }
+# form_on_shot: the form on the screenshot there is, found by its title
+# band's darkest colour (18 118 148): the first row of it is the form's row
+# 14, and its run along that row lies evenly about the middle of the skin's
+# 712 painted columns.
+form_on_shot() {
   local found first last
   found=$(convert "$shot" -alpha off -depth 8 txt:- | awk -F'[:, ]' '
     /#127694/ { if (!row) { row = $2; first = $1 } if ($2 == row) last = $1 }
