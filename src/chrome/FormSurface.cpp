@@ -2,6 +2,7 @@
 
 #include "ShadowX11.h"
 #include "widgets/DevicePixels.h"
+#include "widgets/WaylandWindowGeometry.h"
 #include "widgets/WindowSystem.h"
 
 #include <QEvent>
@@ -127,6 +128,7 @@ void FormSurface::applyNativeShape()
         m_x11->setFrameExtents(window, DevicePixels::fromLogical(QMargins(m_margin, m_margin, m_margin, m_margin), ratio));
     } else if (m_margin && WindowSystem::isWayland()) {
         m_window->windowHandle()->setMask(input);
+        WaylandWindowGeometry::setMargins(m_window->windowHandle(), QMargins(m_margin, m_margin, m_margin, m_margin));
     }
 }
 

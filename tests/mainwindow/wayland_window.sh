@@ -33,7 +33,8 @@ tinted=$(key_coloured)
 figures "$compositor, $platform, scale $scale"
 
 # On sway, one window of ours, floating where a tiling window manager could
-# not give it its one size.
+# not give it its one size, and sway's rectangle for it is the form's, the
+# shadow's margin left out (as a native Wayland client).
 if [ "$compositor" = sway ]; then
   views=$(swaymsg_ -t get_tree | python3 -c '
 import json, sys
@@ -44,8 +45,12 @@ def walk(node, floating):
         yield from walk(child, floating)
     for child in node.get("floating_nodes", []):
         yield from walk(child, True)
-print(" ".join(("floating" if f else "tiled") + ":" + str(n.get("name")) for n, f in walk(json.load(sys.stdin), False)))')
-  [ "$views" = "floating:Tamsel" ] || fail "sway holds these windows: $views"
+print(" ".join(("floating" if f else "tiled") + ":" + str(n.get("name")) + ":{x},{y},{width}x{height}".format(**n["rect"])
+               for n, f in walk(json.load(sys.stdin), False)))')
+  [ "${views%:*}" = "floating:Tamsel" ] || fail "sway holds these windows: $views"
+  echo "sway's rectangle for the window: ${views##*:}"
+  [ "$platform" = xcb ] || [ "${views##*:}" = "$X,$Y,${WIDTH}x$HEIGHT" ] ||
+    fail "sway takes ${views##*:} for the window, not the form at $X,$Y,${WIDTH}x$HEIGHT"
 fi
 
 # Everything but the form, its shadow and the desktop's grey is another

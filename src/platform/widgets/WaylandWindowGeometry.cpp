@@ -1,0 +1,28 @@
+#include "WaylandWindowGeometry.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+#include <private/qhighdpiscaling_p.h>
+
+namespace WaylandWindowGeometry {
+
+// Qt's Wayland platform takes the margins in surface coordinates, which
+// QT_SCALE_FACTOR scales and the compositor's own output scale does not.
+bool setMargins(QWindow* window, const QMargins& logical)
+{
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (!native || !window->handle())
+        return false;
+    const auto found = native->nativeResourceFunctionForWindow("setmargins");
+    if (!found)
+        return false;
+    // The platform hands its function over under a general type; this is its
+    // own.
+    using SetMargins = void (*)(QWindow*, const QMargins&);
+    const auto set = reinterpret_cast<SetMargins>(reinterpret_cast<void (*)()>(found));
+    set(window, QHighDpi::toNativePixels(logical, window));
+    return true;
+}
+
+} // namespace WaylandWindowGeometry
