@@ -8,7 +8,9 @@
 namespace WaylandWindowGeometry {
 
 // Qt's Wayland platform takes the margins in surface coordinates, which
-// QT_SCALE_FACTOR scales and the compositor's own output scale does not.
+// QT_SCALE_FACTOR scales and the compositor's own output scale does not. It
+// grows the window by any change of them, as for a window drawn without
+// them; this window already holds them, so it keeps its size.
 bool setMargins(QWindow* window, const QMargins& logical)
 {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
@@ -21,7 +23,10 @@ bool setMargins(QWindow* window, const QMargins& logical)
     // own.
     using SetMargins = void (*)(QWindow*, const QMargins&);
     const auto set = reinterpret_cast<SetMargins>(reinterpret_cast<void (*)()>(found));
+    const QRect before = window->geometry();
     set(window, QHighDpi::toNativePixels(logical, window));
+    if (window->geometry() != before)
+        window->setGeometry(before);
     return true;
 }
 

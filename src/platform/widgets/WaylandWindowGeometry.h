@@ -11,7 +11,8 @@ class QWindow;
 namespace WaylandWindowGeometry {
 
 // The window geometry is the surface less these margins, in the window's
-// logical pixels. False where Qt's Wayland platform offers no way to say so.
+// logical pixels; the surface keeps its size. False where Qt's Wayland
+// platform offers no way to say so.
 bool setMargins(QWindow* window, const QMargins& logical);
 
 } // namespace WaylandWindowGeometry
