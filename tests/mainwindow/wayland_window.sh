@@ -4,7 +4,8 @@
 # QT_SCALE_FACTOR gives: see-through round corners with no key colour, the
 # shadow of the shadow's tables around the form (at scale 1), fading outwards
 # at any scale, nothing else of ours on the screen, and on sway one window,
-# floating, not tiled.
+# floating, not tiled; as a native client its rectangle to sway is the form,
+# the shadow's margin left out, and sway places the form where it is told.
 # Usage: wayland_window.sh path/to/tamsel weston|sway wayland|xcb
 set -euo pipefail
 program=$1
@@ -59,5 +60,13 @@ others=$(convert "$shot" -fill black -draw "rectangle $((X - $(px 16))),$((Y - $
            -alpha off -depth 8 txt:- | awk -v d="$(printf '#%02X%02X%02X' "$desktop" "$desktop" "$desktop")" \
            'NR > 1 && $3 != d && $3 != "#000000"' | wc -l)
 [ "$others" -eq 0 ] || fail "$others pixels outside the window and its shadow are not the desktop"
+
+# Placed by sway at the output's corner, the form lies there, its shadow's
+# margin beyond the output.
+if [ "$compositor" = sway ] && [ "$platform" = wayland ]; then
+  swaymsg_ "[pid=$tamsel] move position 0 0" >/dev/null
+  at_corner() { find_form && [ "$X,$Y" = "0,0" ]; }
+  await at_corner || fail "placed at the output's corner, the form lies at $X,$Y"
+fi
 
 [ "$failures" -eq 0 ] || { [ -z "${KEEP_SHOT:-}" ] || cp "$shot" "$KEEP_SHOT"; false; }
