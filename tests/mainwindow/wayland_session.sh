@@ -24,7 +24,8 @@ fi
 swaymsg_() { "${as_compositor_user[@]}" env SWAYSOCK="$(ls "$runtime"/sway-ipc.*.sock)" swaymsg "$@"; }
 
 # start_compositor headless|x11 WIDTHxHEIGHT: the compositor on an output of
-# that size, without panel or borders, and with Xwayland. Headless it has no
+# that size, with Xwayland, without panel or borders on a plain grey desktop,
+# where the shadow's grey levels show. Headless it has no
 # input devices; on the X11 backend it is a window of the X server in
 # DISPLAY, as large as that server's screen, and takes that server's pointer
 # and keyboard as its own.
