@@ -84,13 +84,17 @@ find_form || fail "the form went from the screen after the move"
 [ "$X,$Y" = "$((left + 120)),$((top + 60))" ] || fail "after the move the form went on to $X,$Y"
 figures "$compositor, moved by the caption strip"
 
-# The window menu, opened by Alt+Space, shows below the caption icon.
+# The window menu, opened by Alt+Space, shows below the caption icon, where
+# the form looked otherwise before.
 menu_area() { convert "$shot" -crop "$(px 90)x$(px 24)+$((X + $(px 10)))+$((Y + $(px 22)))" -depth 8 rgb:- | md5sum; }
-screenshot
-closed_menu=$(menu_area)
 menu_open() { screenshot && [ "$(menu_area)" != "$closed_menu" ]; }
 menu_closed() { screenshot && [ "$(menu_area)" = "$closed_menu" ]; }
-open_menu() { xdotool key alt+space; await menu_open || fail "Alt+Space opened no window menu"; }
+open_menu() {
+  find_form || fail "the form is not on the screen"
+  closed_menu=$(menu_area)
+  xdotool key alt+space
+  await menu_open || fail "Alt+Space opened no window menu"
+}
 
 open_menu
 xdotool key n
