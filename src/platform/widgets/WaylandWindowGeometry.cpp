@@ -11,14 +11,14 @@ namespace WaylandWindowGeometry {
 // QT_SCALE_FACTOR scales and the compositor's own output scale does not. It
 // grows the window by any change of them, as for a window drawn without
 // them; this window already holds them, so it keeps its size.
-bool setMargins(QWindow* window, const QMargins& logical)
+void setMargins(QWindow* window, const QMargins& logical)
 {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     if (!native || !window->handle())
-        return false;
+        return;
     const auto found = native->nativeResourceFunctionForWindow("setmargins");
     if (!found)
-        return false;
+        return;
     // The platform hands its function over under a general type; this is its
     // own.
     using SetMargins = void (*)(QWindow*, const QMargins&);
@@ -27,7 +27,6 @@ bool setMargins(QWindow* window, const QMargins& logical)
     set(window, QHighDpi::toNativePixels(logical, window));
     if (window->geometry() != before)
         window->setGeometry(before);
-    return true;
 }
 
 } // namespace WaylandWindowGeometry

@@ -11,8 +11,8 @@ class QWindow;
 namespace WaylandWindowGeometry {
 
 // The window geometry is the surface less these margins, in the window's
-// logical pixels; the surface keeps its size. False where Qt's Wayland
-// platform offers no way to say so.
-bool setMargins(QWindow* window, const QMargins& logical);
+// logical pixels; the surface keeps its size. Where Qt's Wayland platform
+// offers no way to say so, the whole surface stays the window.
+void setMargins(QWindow* window, const QMargins& logical);
 
 } // namespace WaylandWindowGeometry
