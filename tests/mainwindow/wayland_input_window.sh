@@ -85,15 +85,18 @@ find_form || fail "the form went from the screen after the move"
 figures "$compositor, moved by the caption strip"
 
 # The window menu, opened by Alt+Space, shows below the caption icon, where
-# the form looked otherwise before.
+# the form looked otherwise before. The keys stay down until it shows, as
+# they would under a hand: weston dismisses a menu whose grab names a key
+# press older than the compositor's last key event.
 menu_area() { convert "$shot" -crop "$(px 90)x$(px 24)+$((X + $(px 10)))+$((Y + $(px 22)))" -depth 8 rgb:- | md5sum; }
 menu_open() { screenshot && [ "$(menu_area)" != "$closed_menu" ]; }
 menu_closed() { screenshot && [ "$(menu_area)" = "$closed_menu" ]; }
 open_menu() {
   find_form || fail "the form is not on the screen"
   closed_menu=$(menu_area)
-  xdotool key alt+space
+  xdotool keydown alt+space
   await menu_open || fail "Alt+Space opened no window menu"
+  xdotool keyup alt+space
 }
 
 open_menu
