@@ -2,6 +2,7 @@
 
 #include "ShadowX11.h"
 #include "widgets/DevicePixels.h"
+#include "widgets/WaylandWindowGeometry.h"
 #include "widgets/WindowSystem.h"
 
 #include <QEvent>
@@ -111,22 +112,25 @@ void FormSurface::applyShape()
     applyNativeShape();
 }
 
-// Input reaches the form's shape only. On Wayland the window's mask is the
-// surface's input region and cuts no pixels; on X11 it is the window's
-// shape, so the input shape is set apart from it.
+// Input reaches the form's shape only, and the window manager or compositor
+// learns that the margin is no part of the window. On Wayland the window's
+// mask is the surface's input region and cuts no pixels; on X11 it is the
+// window's shape, so the input shape is set apart from it.
 void FormSurface::applyNativeShape()
 {
     if (!m_window->testAttribute(Qt::WA_WState_Created))
         return;
     const QRegion form = m_shape.isEmpty() ? QRegion(QRect(QPoint(), formRect().size())) : m_shape;
     const QRegion input = m_margin ? form.translated(m_margin, m_margin) : QRegion();
+    const QMargins margins(m_margin, m_margin, m_margin, m_margin);
     if (m_x11) {
         const qreal ratio = m_window->devicePixelRatioF();
         const WId window = m_window->winId();
         m_x11->setInputShape(window, DevicePixels::fromLogical(input, ratio));
-        m_x11->setFrameExtents(window, DevicePixels::fromLogical(QMargins(m_margin, m_margin, m_margin, m_margin), ratio));
+        m_x11->setFrameExtents(window, DevicePixels::fromLogical(margins, ratio));
     } else if (m_margin && WindowSystem::isWayland()) {
         m_window->windowHandle()->setMask(input);
+        WaylandWindowGeometry::setMargins(m_window->windowHandle(), margins);
     }
 }
 

@@ -49,14 +49,6 @@ drag_to_expected() {
   xdotool mouseup "$drag_button"
 }
 at_expected() { [ "$(position)" = "$expected" ]; }
-# ends_with_zero WHAT: the program ends within 20 seconds, with exit code 0.
-ends_with_zero() {
-  local status=0
-  await gone || { fail "$1: the program did not end"; kill "$tamsel"; }
-  wait "$tamsel" || status=$?
-  [ "$status" -eq 0 ] || fail "$1: exit code $status"
-}
-gone() { ! kill -0 "$tamsel"; }
 
 start
 # A drag on the banner leaves the window where it is: the drag on the title

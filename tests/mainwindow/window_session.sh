@@ -40,6 +40,16 @@ await() {
 failures=0
 fail() { echo "$*" >&2; failures=$((failures + 1)); }
 
+# ends_with_zero WHAT: the program, whose process is $tamsel, ends within 20
+# seconds, with exit code 0.
+ends_with_zero() {
+  local status=0
+  await gone || { fail "$1: the program did not end"; kill "$tamsel"; }
+  wait "$tamsel" || status=$?
+  [ "$status" -eq 0 ] || fail "$1: exit code $status"
+}
+gone() { ! kill -0 "$tamsel"; }
+
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 # start_openbox [OPENBOX ARGUMENTS]: openbox as the window manager. Once in
 # many runs on a busy machine it has not come up within the wait; then what
