@@ -194,8 +194,9 @@ void writeDirection(std::ostream& out, const std::string& name, const DirectionM
         << "BeforeKeys, " << p << "BeforeForms, " << d.beforeKeys.size() << "};\n\nnamespace {\n";
 }
 
-void writeShifts(std::ostream& out, const std::string& name, const std::map<std::uint64_t, std::vector<int>>& shifts,
-                 std::vector<std::int16_t>& all)
+// Returns how many keys it wrote: the runtime reads BMP pairs only.
+std::size_t writeShifts(std::ostream& out, const std::string& name,
+                        const std::map<std::uint64_t, std::vector<int>>& shifts, std::vector<std::int16_t>& all)
 {
     std::vector<std::uint32_t> keys, first;
     for (const auto& [pair, weights] : shifts) {
@@ -209,6 +210,7 @@ void writeShifts(std::ostream& out, const std::string& name, const std::map<std:
     }
     writeArray(out, "std::uint32_t", "kClassical" + name + "Keys", keys);
     writeArray(out, "std::uint32_t", "kClassical" + name + "First", first);
+    return keys.size();
 }
 
 void writeClassical(std::ostream& out, const ClassicalModel& classical)
@@ -239,16 +241,13 @@ void writeClassical(std::ostream& out, const ClassicalModel& classical)
     writeArray(out, "std::uint32_t", "kClassicalCharFirst", charFirst);
     writeArray(out, "std::uint16_t", "kClassicalForms", forms);
     writeArray(out, "std::int16_t", "kClassicalPriors", priors);
-    writeShifts(out, "After", classical.after, shifts);
-    writeShifts(out, "Before", classical.before, shifts);
+    const std::size_t afterCount = writeShifts(out, "After", classical.after, shifts);
+    const std::size_t beforeCount = writeShifts(out, "Before", classical.before, shifts);
     writeArray(out, "std::int16_t", "kClassicalShifts", shifts);
-    const auto count = [](const std::map<std::uint64_t, std::vector<int>>& m) {
-        return std::count_if(m.begin(), m.end(), [](const auto& e) { return (e.first >> 32) <= 0xFFFF && (e.first & 0xFFFFFFFF) <= 0xFFFF; });
-    };
     out << "} // namespace\n\nconst ClassicalTable kClassical = {kClassicalReading, kClassicalWeighed, kClassicalChars, "
            "kClassicalCharFirst, " << chars.size() << ", kClassicalForms, kClassicalPriors, kClassicalAfterKeys, "
-           "kClassicalAfterFirst, " << count(classical.after) << ", kClassicalBeforeKeys, kClassicalBeforeFirst, "
-        << count(classical.before) << ", kClassicalShifts};\n\nnamespace {\n";
+           "kClassicalAfterFirst, " << afterCount << ", kClassicalBeforeKeys, kClassicalBeforeFirst, " << beforeCount
+        << ", kClassicalShifts};\n\nnamespace {\n";
 }
 
 } // namespace
