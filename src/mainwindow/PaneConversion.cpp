@@ -47,10 +47,11 @@ QString convertPaneText(ConversionDirection direction, QStringView sourceText)
         return PaneText::decode(CH_Functions::Big5ToSimplified(PaneText::encode(sourceText)));
     std::u32string characters = charactersOf(sourceText);
     const nls::Usage usage = conversion::usageOf(characters);
-    if (direction == ConversionDirection::SimplifiedToBig5)
-        return PaneText::decode(usage == nls::Usage::Classical
-                                    ? CH_Functions::SimplifiedToBig5Classical(PaneText::encode(sourceText))
-                                    : CH_Functions::SimplifiedToBig5(PaneText::encode(sourceText)));
+    if (direction == ConversionDirection::SimplifiedToBig5) {
+        const auto toBig5 = usage == nls::Usage::Classical ? CH_Functions::SimplifiedToBig5Classical
+                                                           : CH_Functions::SimplifiedToBig5;
+        return PaneText::decode(toBig5(PaneText::encode(sourceText)));
+    }
     conversion::convert(direction, characters, usage);
     return textOf(characters);
 }
