@@ -73,6 +73,9 @@ void ScriptMapContextTest::contextDecides_data()
     row("发青", "脸色发青", "臉色發青");
     row("开发人员", "开发人员", "開發人員");
     row("放松", "放松一笑", "放鬆一笑");
+    // 合并|不 and 合|并不 cost the same: 合併 is the commoner traditional word.
+    row("合并不", "无法合并不兼容的格式", "無法合併不兼容的格式");
+    row("并不", "这个文件并不存在", "這個文件並不存在");
     // Phrases still win over the verse's usage.
     row("台风", "台风", "颱風");
     row("香烟", "香烟", "香菸");
@@ -103,6 +106,9 @@ void ScriptMapContextTest::classicalUsageDecides_data()
     row("单于", "一朝随汉使，远嫁单于国。", "一朝隨漢使，遠嫁單于國。");
     row("取舍", "取舍各异辙，义利难两驰。", "取舍各異轍，義利難兩馳。");
     row("修筠", "史君帘阁对修筠，起看名园雨后春。", "史君簾閣對脩筠，起看名園雨後春。");
+    // Prose: a quotation follows a word of saying.
+    row("云 before a quotation", "孔子云：“学而时习之。”", "孔子云：“學而時習之。”");
+    row("古人云", "古人云：“读书百遍，其义自见。”", "古人云：“讀書百遍，其義自見。”");
 }
 
 // Each row reads otherwise in modern usage: classical usage decides it.

@@ -1,5 +1,8 @@
 #include "ContextEvidence.h"
 
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+
 #include <algorithm>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +46,12 @@ bool isTraditional(const DirectionModel& toTraditional, const DirectionModel& to
     return changes;
 }
 
+bool isHan(char32_t c)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(static_cast<UChar32>(c), &status) == USCRIPT_HAN;
+}
+
 } // namespace
 
 void addCorpusEvidence(DirectionModel& toTraditional, const DirectionModel& toSimplified, const CorpusPairs& pairs,
@@ -57,9 +66,11 @@ void addCorpusEvidence(DirectionModel& toTraditional, const DirectionModel& toSi
         return it != lexicon.costs.end() && it->second < kCommonestCost;
     };
     Evidence ignored;
+    // Punctuation beside a character speaks of classical usage only.
     for (const auto& [pair, n] : pairs)
-        count(toTraditional, toSimplified, common(pair[0]) ? ignored : toTraditional.corpusAfter,
-              common(pair[1]) ? ignored : toTraditional.corpusBefore, pair[0], pair[1], static_cast<int>(n));
+        if (isHan(pair[0]) && isHan(pair[1]))
+            count(toTraditional, toSimplified, common(pair[0]) ? ignored : toTraditional.corpusAfter,
+                  common(pair[1]) ? ignored : toTraditional.corpusBefore, pair[0], pair[1], static_cast<int>(n));
 }
 
 void addModernEvidence(DirectionModel& toTraditional, const DirectionModel& toSimplified, const Lexicon& lexicon)

@@ -368,9 +368,16 @@ void addCosts(DirectionModel& model, const Lexicon& lexicon, const std::function
     for (const auto& [word, cost] : lexicon.costs)
         if (word.size() == 1)
             model.charCosts[word[0]] = clamp(cost);
+    // ICU lists words of both scripts: where it knows the phrase's output
+    // too, that says how common this reading of the input is (合并 reads 合併
+    // more often than 并不 reads 並不), so the cost is the mean of both.
     for (const auto& [key, value] : model.phrases) {
-        const auto it = lexicon.costs.find(key);
-        model.wordCosts[key] = it == lexicon.costs.end() ? phraseCost(key.size()) : clamp(it->second);
+        const auto in = lexicon.costs.find(key);
+        const auto out = lexicon.costs.find(value);
+        if (in == lexicon.costs.end())
+            model.wordCosts[key] = phraseCost(key.size());
+        else
+            model.wordCosts[key] = clamp(out == lexicon.costs.end() ? in->second : (in->second + out->second + 1) / 2);
     }
     std::vector<std::pair<std::u32string, std::uint8_t>> words;
     for (const auto& [word, cost] : lexicon.costs) {

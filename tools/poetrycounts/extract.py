@@ -1,22 +1,32 @@
 #!/usr/bin/env python3
-"""Counts the characters and character pairs of Song-dynasty poetry that
-tamsel-dictgen learns classical usage from: how often verse writes each
-character, and the context of characters with several traditional forms.
+"""Counts the characters and character pairs of classical Chinese that
+tamsel-dictgen learns classical usage from: how often it writes each
+character, and the context of characters with several traditional forms,
+the quotation marks beside them included (云： says).
 
 usage: extract.py CHINESE_POETRY_DIR OPENCC_DIR PAIRS.txt CHARACTERS.txt
 
-CHINESE_POETRY_DIR is the npm package chinese-poetry (MIT). Only the Song
-poems dist/quantangshi/poet.song.N.json are read, and of those only the files
-songpoetry.is_training keeps: the rest is held out to measure on.
+CHINESE_POETRY_DIR is the npm package chinese-poetry (MIT). Read are the Song
+poems dist/quantangshi/poet.song.N.json, of those only the files
+songpoetry.is_training keeps (the rest is held out to measure on), and the
+classical prose classicalprose.PROSE_FILES names.
 """
 import collections
+import itertools
 import sys
 
+import classicalprose
 import songpoetry
 
 # Pairs seen fewer times are too weak to ever decide a form, and would
 # only swell the tree.
 MIN_COUNT = 3
+
+# Marks around quoted speech and titles: a character beside them is read as
+# a word of saying (云：) or naming. The marks that end clauses are left out:
+# verse puts rhymes before them, which says no more than the rhyme's own
+# neighbour. Any other character that is not Han parts neighbours.
+PUNCTUATION = set("：「」『』“”‘’《》（）")
 
 
 def read_dictionary(path):
@@ -41,6 +51,20 @@ def forms_of_interest(opencc_dir):
     return interest, {k: v[0] for k, v in taiwan.items() if len(k) == 1 and len(v[0]) == 1}
 
 
+def is_han(c):
+    return "\u3400" <= c <= "\u9fff" or "\uf900" <= c <= "\ufaff"
+
+
+def count(lines, interest, taiwan, pairs, characters):
+    for line in lines:
+        line = "".join(taiwan.get(c, c) for c in line)
+        characters.update(c for c in line if is_han(c))
+        for a, b in zip(line, line[1:]):
+            if (a in interest and (is_han(b) or b in PUNCTUATION)) or \
+               (b in interest and (is_han(a) or a in PUNCTUATION)):
+                pairs[a + b] += 1
+
+
 def main():
     if len(sys.argv) != 5:
         sys.exit(__doc__)
@@ -48,20 +72,15 @@ def main():
     interest, taiwan = forms_of_interest(opencc_dir)
     pairs = collections.Counter()
     characters = collections.Counter()
-    for line in songpoetry.lines(poetry_dir, songpoetry.is_training):
-        for clause in songpoetry.clauses(line):
-            clause = "".join(taiwan.get(c, c) for c in clause)
-            characters.update(clause)
-            for a, b in zip(clause, clause[1:]):
-                if a in interest or b in interest:
-                    pairs[a + b] += 1
+    lines = itertools.chain(songpoetry.lines(poetry_dir, songpoetry.is_training), classicalprose.lines(poetry_dir))
+    count(lines, interest, taiwan, pairs, characters)
     write_counts(pairs_output, "Character pairs", pairs)
     write_counts(characters_output, "Characters", characters)
 
 
 def write_counts(path, what, counts):
     with open(path, "w", encoding="utf-8") as out:
-        out.write(f"# {what} of Song-dynasty poetry (npm chinese-poetry, MIT; see README.md)\n"
+        out.write(f"# {what} of Song-dynasty poetry and classical prose (npm chinese-poetry, MIT; see README.md)\n"
                   "# and how often each occurs, made by tools/poetrycounts/extract.py.\n")
         for text, count in sorted(counts.items()):
             if count >= MIN_COUNT:

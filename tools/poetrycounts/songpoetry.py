@@ -2,7 +2,6 @@
 import glob
 import json
 import os
-import re
 
 # One file in ten (by its number) is never trained on: it is the held-out
 # classical text that tools/poetrycounts/heldout.py writes.
@@ -29,11 +28,3 @@ def lines(poetry_dir, keep):
         with open(path, encoding="utf-8") as f:
             for poem in json.load(f):
                 yield from poem.get("paragraphs", [])
-
-
-_HAN = re.compile(r"[\u3400-\u9fff\uf900-\ufaff]+")
-
-
-def clauses(line):
-    """The runs of Han characters of a line, between its punctuation."""
-    return _HAN.findall(line)

@@ -1,7 +1,7 @@
 set(TAMSEL_OPENCC_DIR ${PROJECT_SOURCE_DIR}/third_party/opencc)
 file(GLOB TAMSEL_OPENCC_SOURCES CONFIGURE_DEPENDS ${TAMSEL_OPENCC_DIR}/*.txt)
-set(TAMSEL_CORPUS_PAIRS ${PROJECT_SOURCE_DIR}/third_party/chinese-poetry/SongPairs.txt)
-set(TAMSEL_CORPUS_CHARACTERS ${PROJECT_SOURCE_DIR}/third_party/chinese-poetry/SongCharacters.txt)
+set(TAMSEL_CORPUS_PAIRS ${PROJECT_SOURCE_DIR}/third_party/chinese-poetry/ClassicalPairs.txt)
+set(TAMSEL_CORPUS_CHARACTERS ${PROJECT_SOURCE_DIR}/third_party/chinese-poetry/ClassicalCharacters.txt)
 add_custom_command(
   OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/ScriptTables.cpp
   COMMAND tamsel-dictgen ${TAMSEL_OPENCC_DIR} ${TAMSEL_CORPUS_PAIRS} ${TAMSEL_CORPUS_CHARACTERS}
