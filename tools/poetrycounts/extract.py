@@ -55,7 +55,7 @@ def is_han(c):
     return "\u3400" <= c <= "\u9fff" or "\uf900" <= c <= "\ufaff"
 
 
-def count(lines, interest, taiwan, pairs, characters):
+def count_lines(lines, interest, taiwan, pairs, characters):
     for line in lines:
         line = "".join(taiwan.get(c, c) for c in line)
         characters.update(c for c in line if is_han(c))
@@ -73,7 +73,7 @@ def main():
     pairs = collections.Counter()
     characters = collections.Counter()
     lines = itertools.chain(songpoetry.lines(poetry_dir, songpoetry.is_training), classicalprose.lines(poetry_dir))
-    count(lines, interest, taiwan, pairs, characters)
+    count_lines(lines, interest, taiwan, pairs, characters)
     write_counts(pairs_output, "Character pairs", pairs)
     write_counts(characters_output, "Characters", characters)
 
