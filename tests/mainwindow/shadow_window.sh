@@ -56,7 +56,10 @@ xcompmgr >/dev/null 2>&1 & compositor=$!; pids+=("$compositor")
 with_margin() { form_geometry "$window"; [ "$MARGIN" -eq "$(px 16)" ]; }
 await with_margin || fail "no margin for the shadow once a compositor ran"
 await painted || fail "the window did not paint with its margin"
-same_place "$X,$Y" "$bare_left,$bare_top" || fail "the form moved from $bare_left,$bare_top to $X,$Y when its margin came"
+# The window announces its margin before the window manager has carried out
+# the move that keeps the form in place, so the place is awaited too.
+in_place() { form_geometry "$window"; [ "$MARGIN" -eq "$1" ] && same_place "$X,$Y" "$2"; }
+await in_place "$(px 16)" "$bare_left,$bare_top" || fail "the form moved from $bare_left,$bare_top to $X,$Y when its margin came"
 ours=$(xdotool search --all --pid "$tamsel" --onlyvisible '' | wc -l)
 [ "$ours" -eq 1 ] || fail "the program shows $ours windows"
 listed=$(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' | grep -c -i "$(printf '0x%x' "$window")" || true)
@@ -119,6 +122,6 @@ with_margin_at="$X,$Y"
 kill "$compositor"
 without_margin() { form_geometry "$window"; [ "$MARGIN" -eq 0 ]; }
 await without_margin || fail "the margin stayed once the compositor had gone"
-same_place "$X,$Y" "$with_margin_at" || fail "the form moved from $with_margin_at to $X,$Y when its margin went"
+await in_place 0 "$with_margin_at" || fail "the form moved from $with_margin_at to $X,$Y when its margin went"
 
 [ "$failures" -eq 0 ]
