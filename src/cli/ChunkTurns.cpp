@@ -4,11 +4,13 @@
 #include "OutputStream.h"
 #include "ProgressBar.h"
 
-ChunkTurns::ChunkTurns(InputChunks& input, OutputStream& output, ProgressBar& progress, bool stopAtInvalid)
+ChunkTurns::ChunkTurns(InputChunks& input, OutputStream& output, ProgressBar& progress, bool stopAtInvalid,
+                       bool stopAtLacking)
     : input_(input)
     , output_(output)
     , progress_(progress)
     , stopAtInvalid_(stopAtInvalid)
+    , stopAtLacking_(stopAtLacking)
 {
 }
 
@@ -37,11 +39,16 @@ void ChunkTurns::write(std::size_t number, std::string_view converted, std::size
     const InvalidBytes& invalid = losses.invalid;
     if (stopAtInvalid_ && invalid.count > 0)
         throw InvalidInput{invalid.first};
+    if (stopAtLacking_ && losses.lacking.count > 0)
+        throw UnwritableInput{losses.lacking};
     output_.write(converted);
     progress_.advance(inputBytes);
     losses_.invalid.first = losses_.invalid.count == 0 ? invalid.first : losses_.invalid.first;
     losses_.invalid.count += invalid.count;
-    losses_.lacking += losses.lacking;
+    if (losses_.lacking.count == 0)
+        losses_.lacking = losses.lacking;
+    else
+        losses_.lacking.count += losses.lacking.count;
     ++written_;
     turn_.notify_all();
 }

@@ -14,17 +14,29 @@ struct InvalidBytes {
     std::size_t first = std::string::npos; // the input's byte offset where the first starts
 };
 
-// What an input lost on the way: its invalid byte sequences, and the
-// characters written as '?' since the output encoding, or BIG5 that b2s and
-// s2b pass through, lacks them.
+// The characters of an input, or of a chunk of it, written as a best fit or
+// '?' since the output encoding, or BIG5 that b2s and s2b pass through,
+// lacks them.
+struct LackingCharacters {
+    std::size_t count = 0;
+    std::size_t first = std::string::npos; // the input's byte offset of the first
+    char32_t character = 0;                // the first, as it could not be written
+};
+
+// What an input lost on the way.
 struct Losses {
     InvalidBytes invalid;
-    std::size_t lacking = 0;
+    LackingCharacters lacking;
 };
 
 // Thrown where invalid bytes stop the conversion: at the input's byte offset.
 struct InvalidInput {
     std::size_t offset;
+};
+
+// Thrown where a character that cannot be written stops the conversion.
+struct UnwritableInput {
+    LackingCharacters lacking;
 };
 class OutputStream;
 class ProgressBar;
@@ -36,8 +48,10 @@ class ProgressBar;
 class ChunkTurns {
 public:
     // stopAtInvalid: invalid bytes end the conversion before the chunk that
-    // holds them is written, instead of being read as U+FFFD.
-    ChunkTurns(InputChunks& input, OutputStream& output, ProgressBar& progress, bool stopAtInvalid);
+    // holds them is written, instead of being read as U+FFFD; stopAtLacking:
+    // so do characters that cannot be written, instead of their substitutes.
+    ChunkTurns(InputChunks& input, OutputStream& output, ProgressBar& progress, bool stopAtInvalid,
+               bool stopAtLacking);
 
     // Replaces chunk with the next piece of the input and gives its number
     // and the input's byte offset where it starts; false at the end, or once
@@ -46,7 +60,7 @@ public:
 
     // Writes the converted chunk once every chunk before it is written, and
     // counts its input bytes and losses. Throws OutputError, and InvalidInput
-    // as the constructor says.
+    // and UnwritableInput as the constructor says.
     void write(std::size_t number, std::string_view converted, std::size_t inputBytes, const Losses& losses);
 
     // Stops the others at their next turn.
@@ -59,6 +73,7 @@ private:
     OutputStream& output_;
     ProgressBar& progress_;
     bool stopAtInvalid_;
+    bool stopAtLacking_;
     std::mutex inputMutex_;
     std::size_t read_ = 0;
     std::mutex outputMutex_;

@@ -3,6 +3,7 @@
 #include "DirectionName.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 namespace {
@@ -52,6 +53,17 @@ const OptionName* findShort(char name)
 {
     const auto* found = std::ranges::find(kOptionNames, name, &OptionName::shortName);
     return name != 0 && found != std::end(kOptionNames) ? found : nullptr;
+}
+
+// iconv's suffix for writing what the output encoding lacks as something
+// close; alone, it keeps the output encoding chosen for each input.
+constexpr std::string_view kTranslit = "//TRANSLIT";
+
+bool endsWithTranslit(std::string_view value)
+{
+    return value.size() >= kTranslit.size()
+        && std::ranges::equal(value.substr(value.size() - kTranslit.size()), kTranslit,
+                              [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
 }
 
 class Parser {
@@ -159,6 +171,12 @@ std::string Parser::take(const OptionName& name, std::string_view value)
         }
         [[fallthrough]];
     case Option::To:
+        if (name.option == Option::To && endsWithTranslit(value)) {
+            options.writesSubstitutes = true;
+            value.remove_suffix(kTranslit.size());
+            if (value.empty())
+                return {};
+        }
         if (const auto encoding = encodingNamed(value)) {
             (name.option == Option::From ? options.from : options.to) = *encoding;
             return {};

@@ -14,6 +14,7 @@ struct ConversionOptions {
     std::optional<NamedEncoding> to;   // none: each input's own, with one exception (see FileEncodings.h)
     std::optional<nls::Usage> usage;   // none: judged from each input
     std::optional<std::string> output;
+    bool writesSubstitutes = false; // "-t ENC//TRANSLIT": a best fit or '?' for what the output lacks
     bool inPlace = false;
     bool verbose = false;
     std::vector<std::string> files; // none: standard input

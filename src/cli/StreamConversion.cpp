@@ -9,9 +9,13 @@
 #include "OutputStream.h"
 #include "TextCut.h"
 #include "UnicodeConversion.h"
+#include "Unwritable.h"
 #include "Utf8Conversion.h"
 
+#include "nls/Utf8.h"
+
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -54,59 +58,31 @@ InvalidBytes invalidIn(conversion::TextEncoding encoding, std::string_view bytes
     return {count, count == 0 ? std::string::npos : conversion::firstInvalid(encoding, bytes)};
 }
 
-// True where a character may be written as '?' for lack of it: the
-// directions through BIG5, and output in a code page that lacks many.
-bool mayLack(conversion::Direction direction, conversion::TextEncoding to)
-{
-    using conversion::Direction;
-    using conversion::TextEncoding;
-    return direction == Direction::Big5ToSimplified || direction == Direction::SimplifiedToBig5
-        || to == TextEncoding::Big5 || to == TextEncoding::Big5Hkscs;
-}
-
-template <typename Text>
-std::size_t questionMarks(const Text& text)
-{
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '?'));
-}
-
-// The characters of a converted chunk written as '?' for lack of them: its
-// question marks that neither stood in the input nor for invalid input
-// bytes, which code pages write as '?' too.
-std::size_t lackingIn(std::size_t written, std::size_t read, std::size_t invalidAsMarks)
-{
-    return written > read + invalidAsMarks ? written - read - invalidAsMarks : 0;
-}
-
-// The converted chunk, valid until the next, and its invalid sequences.
-// Code-page bytes convert as bytes where the direction can, unless they hold
-// GB18030's four-byte sequences, which only the characters keep.
+// The converted chunk, valid until the next, and its losses, relative to
+// its start. Code-page bytes convert as bytes where the direction can,
+// unless they hold GB18030's four-byte sequences, which only the characters
+// keep, or invalid bytes, which the characters read as U+FFFD. Where
+// characters may be lost, they are converted as characters and checked.
 std::string_view convertChunk(const FileEncodings& encodings, Converter& c, Losses& losses)
 {
     using conversion::TextEncoding;
     InvalidBytes& invalid = losses.invalid;
-    const bool countLacking = mayLack(c.direction, encodings.to);
-    const bool toCodePage = encodings.to == TextEncoding::Gbk || encodings.to == TextEncoding::Big5
-        || encodings.to == TextEncoding::Big5Hkscs;
+    const bool mayLose = conversion::mayLoseCharacters(c.direction, encodings.from, encodings.to);
     // Classical usage has no table path.
-    const bool onTables = c.usage == nls::Usage::Modern;
+    const bool onTables = c.usage == nls::Usage::Modern && !mayLose;
     const conversion::CodePageScan scan = c.onBytes != nullptr ? conversion::scanCodePage(encodings.from, c.bytes)
                                                                : conversion::CodePageScan{};
-    if (onTables && c.onBytes != nullptr && !scan.fourByte) {
-        invalid = {scan.invalid, scan.firstInvalid};
-        const std::size_t read = countLacking ? questionMarks(c.bytes) : 0;
+    if (onTables && c.onBytes != nullptr && !scan.fourByte && scan.invalid == 0) {
         // The conversion takes the chunk's memory; the next chunk gets the last result's.
         std::string converted = c.onBytes(std::move(c.bytes));
         c.bytes = std::move(c.result);
         c.result = std::move(converted);
-        losses.lacking = countLacking ? lackingIn(questionMarks(c.result), read, invalid.count) : 0;
         return c.result;
     }
     if (onTables && encodings.from == TextEncoding::Utf8 && encodings.to == TextEncoding::Utf8) {
         std::size_t count = 0;
         const std::string_view converted = c.utf8.convert(c.bytes, count);
         invalid = invalidIn(encodings.from, c.bytes, count);
-        losses.lacking = countLacking ? lackingIn(questionMarks(converted), questionMarks(c.bytes), 0) : 0;
         return converted;
     }
     c.text.clear();
@@ -114,14 +90,18 @@ std::string_view convertChunk(const FileEncodings& encodings, Converter& c, Loss
     if (c.converted.size() < c.text.size())
         c.converted.resize(c.text.size());
     const std::u32string_view converted = std::u32string_view(c.converted).substr(0, c.text.size());
-    conversion::convert(c.direction, c.text.data(), c.text.size(), c.converted.data(), c.usage);
+    if (mayLose) {
+        const conversion::Unwritable unwritable = conversion::convertFindingUnwritable(
+            c.direction, encodings.to, c.text.data(), c.text.size(), c.converted.data(), c.usage);
+        losses.lacking = {unwritable.count,
+                          unwritable.count == 0 ? std::string::npos
+                                                : conversion::offsetOfCharacter(encodings.from, c.bytes, unwritable.first),
+                          unwritable.character};
+    } else {
+        conversion::convert(c.direction, c.text.data(), c.text.size(), c.converted.data(), c.usage);
+    }
     c.result.clear();
     conversion::encodeText(encodings.to, converted, c.result);
-    if (countLacking) {
-        const std::size_t read = questionMarks(c.text);
-        losses.lacking = toCodePage ? lackingIn(questionMarks(c.result), read, invalid.count)
-                                    : lackingIn(questionMarks(converted), read, 0);
-    }
     return c.result;
 }
 
@@ -187,6 +167,7 @@ private:
                 Losses losses;
                 const std::string_view converted = convertChunk(encodings_, converter, losses);
                 losses.invalid.first += losses.invalid.count > 0 ? offset : 0;
+                losses.lacking.first += losses.lacking.count > 0 ? offset : 0;
                 turns_.write(number, converted, inputBytes, losses);
             }
         } catch (...) {
@@ -227,15 +208,27 @@ private:
     const bool judgesUsage_;
 };
 
+// "BIG5 lacks 'X' (U+XXXX) at byte offset N; ..."
+std::string unwritableMessage(conversion::Direction direction, const FileEncodings& encodings,
+                              const LackingCharacters& lacking)
+{
+    std::string character;
+    nls::utf8::encode(std::u32string_view(&lacking.character, 1), character);
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(lacking.character));
+    return std::string(conversion::lackingEncodingName(direction, encodings.to)) + " lacks '" + character + "' ("
+        + code + ") at byte offset " + std::to_string(lacking.first) + "; give -t "
+        + conversion::nameOf(encodings.to) + "//TRANSLIT to write a close substitute or '?' for such characters";
+}
+
 } // namespace
 
 Losses convertStream(conversion::Direction direction, std::optional<nls::Usage> usage, const FileEncodings& encodings,
-                     bool readsInvalid,
-                     InputChunks& input, OutputStream& output, ProgressBar& progress)
+                     const StreamRules& rules, InputChunks& input, OutputStream& output, ProgressBar& progress)
 {
     if (encodings.writesByteOrderMark)
         output.write(conversion::byteOrderMark(encodings.to));
-    ChunkTurns turns(input, output, progress, !readsInvalid);
+    ChunkTurns turns(input, output, progress, !rules.readsInvalid, !rules.writesSubstitutes);
     try {
         StreamThreads(direction, usage, encodings, turns).run();
     } catch (const InvalidInput& invalid) {
@@ -243,6 +236,8 @@ Losses convertStream(conversion::Direction direction, std::optional<nls::Usage> 
         throw InputError(input.name(), "not valid " + std::string(name) + " at byte offset "
                                            + std::to_string(invalid.offset) + ", though its start read as " + name
                                            + "; give its encoding with -f");
+    } catch (const UnwritableInput& unwritable) {
+        throw InputError(input.name(), unwritableMessage(direction, encodings, unwritable.lacking));
     }
     return turns.losses();
 }

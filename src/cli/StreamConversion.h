@@ -13,13 +13,19 @@ class OutputStream;
 class ProgressBar;
 struct FileEncodings;
 
+// What a stream's conversion lets pass.
+struct StreamRules {
+    bool readsInvalid = false;      // invalid byte sequences are read as U+FFFD
+    bool writesSubstitutes = false; // characters that cannot be written become a best fit or '?'
+};
+
 // Converts the whole input into the output a chunk at a time, in the
 // direction, usage and encodings given, and returns what the input lost.
-// Without a usage, the input's first chunk decides it. Unless
-// readsInvalid, invalid byte sequences end the conversion with an InputError
-// that gives where the first is, before the chunk holding it is written:
-// they prove wrong the encoding found from the input's start. Throws
-// InputError, OutputError, std::bad_alloc.
+// Without a usage, the input's first chunk decides it. Unless the rules
+// let them pass, invalid byte sequences, which prove wrong the encoding
+// found from the input's start, and characters that cannot be written end
+// the conversion with an InputError that gives where the first is, before
+// the chunk holding it is written. Throws InputError, OutputError,
+// std::bad_alloc.
 Losses convertStream(conversion::Direction direction, std::optional<nls::Usage> usage, const FileEncodings& encodings,
-                     bool readsInvalid,
-                     InputChunks& input, OutputStream& output, ProgressBar& progress);
+                     const StreamRules& rules, InputChunks& input, OutputStream& output, ProgressBar& progress);

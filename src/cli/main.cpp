@@ -8,6 +8,7 @@
 #include "OutputStream.h"
 #include "ProgressBar.h"
 #include "StreamConversion.h"
+#include "Unwritable.h"
 
 #include <fcntl.h>
 #include <malloc.h>
@@ -60,17 +61,17 @@ void reportInvalid(const ConversionOptions& options, const std::string& name, co
     report(message);
 }
 
-// Characters written as '?' for lack of them are always told.
+// Characters written as a substitute, as asked, are always told.
 void reportLacking(const ConversionOptions& options, const std::string& name, const FileEncodings& encodings,
-                   std::size_t lacking)
+                   const LackingCharacters& lacking)
 {
-    using conversion::Direction;
-    if (lacking == 0)
+    if (lacking.count == 0)
         return;
-    const bool throughBig5
-        = options.direction == Direction::Big5ToSimplified || options.direction == Direction::SimplifiedToBig5;
-    report(name + ": " + std::to_string(lacking) + " character" + (lacking == 1 ? "" : "s") + " written as '?', as "
-           + (throughBig5 ? "BIG5" : conversion::nameOf(encodings.to)) + " lacks " + (lacking == 1 ? "it" : "them"));
+    const std::size_t count = lacking.count;
+    report(name + ": " + std::to_string(count) + " character" + (count == 1 ? "" : "s")
+           + " written as a close substitute or '?', as "
+           + conversion::lackingEncodingName(options.direction, encodings.to) + " lacks " + (count == 1 ? "it" : "them")
+           + "; the first at byte offset " + std::to_string(lacking.first));
 }
 
 // ASCII the input starts with, passed before its encoding is found, in the
@@ -99,8 +100,8 @@ void convertFile(const ConversionOptions& options, InputChunks& input, OutputStr
     FileEncodings encodings = fileEncodings(options, input, passAscii);
     encodings.writesByteOrderMark = encodings.writesByteOrderMark && !started;
     reportEncoding(options, input.name(), encodings);
-    const Losses losses
-        = convertStream(options.direction, options.usage, encodings, options.from.has_value(), input, output, progress);
+    const Losses losses = convertStream(options.direction, options.usage, encodings,
+                                        {options.from.has_value(), options.writesSubstitutes}, input, output, progress);
     progress.clear();
     reportInvalid(options, input.name(), encodings, losses.invalid);
     reportLacking(options, input.name(), encodings, losses.lacking);

@@ -48,6 +48,9 @@ struct Sequence {
 Sequence sequenceAt(const CodePageTables& tables, bool gbk, const unsigned char* in, std::size_t i, std::size_t size)
 {
     const unsigned char b = in[i];
+    // Both code pages give 0xFF a character for private use; no text holds it.
+    if (b == 0xFF)
+        return {1, false, false};
     const char16_t single = tables.byteChars[b];
     if (single != nls::detail::kLeadByte)
         return {1, single != 0xFFFD, false};
@@ -72,13 +75,13 @@ std::size_t decodeRun(nls::CodePage page, std::string_view bytes, std::u32string
     return static_cast<std::size_t>(std::count(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), U'\uFFFD'));
 }
 
-// A character that only GB18030's four bytes give to GBK text. U+FFFD stands
-// for invalid input, which the code page writes as '?'.
-bool needsFourBytes(char32_t c)
+// A character that only GB18030 gives to GBK text: in four bytes, or in the
+// two-byte pairs where code page 936 has characters for private use. U+FFFD
+// stands for invalid input, which the code page writes as '?'.
+bool needsGb18030(char32_t c)
 {
     const bool isCharacter = c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
-    return c >= 0x80 && c != 0xFFFD && isCharacter && nls::gb18030::encodedLength(c) == 4
-        && !nls::holds(nls::CodePage::Gbk, c);
+    return c >= 0x80 && c != 0xFFFD && isCharacter && !nls::holds(nls::CodePage::Gbk, c);
 }
 
 // The byte pairs that decode to a character of the code page, a bit each.
@@ -151,30 +154,42 @@ CodePageScan scanCodePage(TextEncoding encoding, std::string_view bytes)
 
 std::size_t decodeCodePage(TextEncoding encoding, std::string_view bytes, std::u32string& out)
 {
-    if (encoding == TextEncoding::Big5)
-        return decodeRun(nls::CodePage::Big5, bytes, out);
-    // Runs without four-byte sequences go to the code page whole.
+    // Runs without four-byte sequences and 0xFF go to the code page whole.
+    const nls::CodePage page = encoding == TextEncoding::Big5 ? nls::CodePage::Big5 : nls::CodePage::Gbk;
     const CodePageTables& tables = tablesOf(encoding);
+    const bool gbk = page == nls::CodePage::Gbk;
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t invalid = 0;
     std::size_t run = 0;
     for (std::size_t i = 0; i < bytes.size();) {
-        const Sequence s = in[i] < 0x80 ? Sequence{1, true, false} : sequenceAt(tables, true, in, i, bytes.size());
-        if (s.fourByte) {
-            invalid += decodeRun(nls::CodePage::Gbk, bytes.substr(run, i - run), out);
-            invalid += nls::gb18030::decode(bytes.substr(i, 4), out);
-            run = i + 4;
+        const Sequence s = in[i] < 0x80 ? Sequence{1, true, false} : sequenceAt(tables, gbk, in, i, bytes.size());
+        if (s.fourByte || in[i] == 0xFF) {
+            invalid += decodeRun(page, bytes.substr(run, i - run), out);
+            if (s.fourByte) {
+                invalid += nls::gb18030::decode(bytes.substr(i, 4), out);
+            } else {
+                out.push_back(U'\uFFFD');
+                ++invalid;
+            }
+            run = i + s.length;
         }
         i += s.length;
     }
-    return invalid + decodeRun(nls::CodePage::Gbk, bytes.substr(run), out);
+    return invalid + decodeRun(page, bytes.substr(run), out);
+}
+
+std::size_t codePageSequenceLength(TextEncoding encoding, std::string_view bytes, std::size_t i)
+{
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    return in[i] < 0x80 ? 1
+                        : sequenceAt(tablesOf(encoding), encoding != TextEncoding::Big5, in, i, bytes.size()).length;
 }
 
 void encodeGbk(std::u32string_view text, std::string& out)
 {
     std::size_t run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!needsFourBytes(text[i]))
+        if (!needsGb18030(text[i]))
             continue;
         nls::encode(nls::CodePage::Gbk, text.substr(run, i - run), out);
         nls::gb18030::encode(text.substr(i, 1), out);

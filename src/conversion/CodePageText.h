@@ -9,7 +9,8 @@
 // Text in GBK or BIG5 as the command line reads it. GBK is read as the part
 // of GB18030 it is: its one- and two-byte sequences as code page 936 has
 // them (0x80 included, the euro sign, which GB18030 lacks), and GB18030's
-// four-byte sequences wherever they stand, so no character is lost.
+// four-byte sequences wherever they stand, so no character is lost. 0xFF,
+// to which both code pages give a character for private use, is invalid.
 namespace conversion {
 
 struct CodePageScan {
@@ -25,8 +26,11 @@ CodePageScan scanCodePage(TextEncoding encoding, std::string_view bytes);
 // invalid sequences became U+FFFD.
 std::size_t decodeCodePage(TextEncoding encoding, std::string_view bytes, std::u32string& out);
 
+// The length of the sequence at bytes[i] as decodeCodePage reads it.
+std::size_t codePageSequenceLength(TextEncoding encoding, std::string_view bytes, std::size_t i);
+
 // Appends the GBK bytes of the text to out: code page 936's where it holds
-// the character, else GB18030's four bytes, else code page 936's best fit.
+// the character, else GB18030's (two or four bytes), so none is lost.
 void encodeGbk(std::u32string_view text, std::string& out);
 
 } // namespace conversion

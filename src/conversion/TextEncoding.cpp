@@ -225,6 +225,50 @@ std::size_t firstInvalid(TextEncoding encoding, std::string_view bytes)
     return scanCodePage(encoding, bytes).firstInvalid;
 }
 
+std::size_t offsetOfCharacter(TextEncoding encoding, std::string_view bytes, std::size_t index)
+{
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto lengthAt = [&](std::size_t i) -> std::size_t {
+        switch (encoding) {
+        case TextEncoding::Utf8:
+            return nls::utf8::decodeAt(in, bytes.size(), i).length;
+        case TextEncoding::Utf16Le:
+        case TextEncoding::Utf16Be: {
+            const bool bigEndian = encoding == TextEncoding::Utf16Be;
+            const char32_t unit = i + 2 <= bytes.size() ? unitAt(bytes, i, bigEndian) : 0;
+            const char32_t next = unit >= 0xD800 && unit <= 0xDBFF && i + 4 <= bytes.size()
+                ? unitAt(bytes, i + 2, bigEndian)
+                : 0;
+            return next >= 0xDC00 && next <= 0xDFFF ? 4 : std::min<std::size_t>(2, bytes.size() - i);
+        }
+        case TextEncoding::Gb18030:
+            return nls::gb18030::sequenceLength(bytes.substr(i));
+        case TextEncoding::Big5Hkscs:
+            return nls::big5hkscs::sequenceLength(bytes.substr(i));
+        case TextEncoding::Gbk:
+        case TextEncoding::Big5:
+            break;
+        }
+        return codePageSequenceLength(encoding, bytes, i);
+    };
+    std::size_t i = 0;
+    for (std::size_t character = 0; character < index && i < bytes.size(); ++character)
+        i += lengthAt(i);
+    return std::min(i, bytes.size());
+}
+
+bool holdsCharacter(TextEncoding encoding, char32_t c)
+{
+    switch (encoding) {
+    case TextEncoding::Big5:
+        return c < 0x80 || nls::holds(nls::CodePage::Big5, c);
+    case TextEncoding::Big5Hkscs:
+        return nls::big5hkscs::holds(c);
+    default:
+        return true;
+    }
+}
+
 void encodeText(TextEncoding encoding, std::u32string_view text, std::string& out)
 {
     switch (encoding) {

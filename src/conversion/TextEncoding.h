@@ -30,8 +30,17 @@ std::size_t decodeText(TextEncoding encoding, std::string_view bytes, std::u32st
 // std::string::npos.
 std::size_t firstInvalid(TextEncoding encoding, std::string_view bytes);
 
-// Appends the bytes of the text to out. A code page writes its best fit or
-// '?' for a character it lacks; GBK first GB18030's four bytes.
+// Where the character at the index, as decodeText reads the bytes, starts;
+// bytes.size() when they hold no more characters.
+std::size_t offsetOfCharacter(TextEncoding encoding, std::string_view bytes, std::size_t index);
+
+// True when encodeText writes the character itself: every one but in BIG5
+// and BIG5-HKSCS, which write a best fit or '?' for those they lack.
+bool holdsCharacter(TextEncoding encoding, char32_t c);
+
+// Appends the bytes of the text to out. BIG5 and BIG5-HKSCS write their best
+// fit or '?' for a character they lack; GBK writes it as GB18030 does, so
+// only BIG5 and BIG5-HKSCS lack any.
 void encodeText(TextEncoding encoding, std::u32string_view text, std::string& out);
 
 } // namespace conversion

@@ -149,24 +149,33 @@ void TamselConvertCli::reportsLosses_data()
                                     << prefix + "2 invalid UTF-8 byte sequences, read as U+FFFD; the first at byte offset 2\n";
     QTest::newRow("GBK as bytes") << QStringList{"-f", "gbk"} << gbk("中") + "a\x81\n" << gbk("中a?\n")
                                   << prefix + "1 invalid GBK byte sequence, read as U+FFFD; the first at byte offset 3\n";
+    QTest::newRow("GBK 0xFF, as characters") << QStringList{"-f", "gbk", "-t", "utf-8"} << QByteArray("\xd6\xd0\xff\n")
+                                             << u8("中\uFFFD\n")
+                                             << prefix + "1 invalid GBK byte sequence, read as U+FFFD; the first at byte offset 2\n";
+    QTest::newRow("GBK 0xFF, as bytes") << QStringList{"-f", "gbk"} << QByteArray("\xd6\xd0\xff\n")
+                                        << QByteArray("\xd6\xd0?\n")
+                                        << prefix + "1 invalid GBK byte sequence, read as U+FFFD; the first at byte offset 2\n";
     QTest::newRow("BIG5 as characters") << QStringList{"-f", "big5", "-t", "utf-8"} << big5("中") + "\xa4 \n"
                                         << u8("中\uFFFD \n")
                                         << prefix + "1 invalid BIG5 byte sequence, read as U+FFFD; the first at byte offset 2\n";
-    const QString lacks = prefix + "1 character written as '?', as BIG5 lacks it\n";
-    QTest::newRow("b2s UTF-8 through BIG5, emoji lost") << QStringList{"-d", "b2s"} << u8("頭髮😀?\n")
-                                                        << u8("头发??\n") << lacks;
-    QTest::newRow("s2b UTF-8 into BIG5, emoji lost") << QStringList{"-d", "s2b"} << u8("头发😀\n")
-                                                     << big5("頭髮?\n") << lacks;
-    QTest::newRow("s2b UTF-8 to UTF-8 as told, emoji lost") << QStringList{"-d", "s2b", "-t", "utf-8"}
-                                                            << u8("头发😀\n") << u8("頭髮?\n") << lacks;
-    QTest::newRow("s2b GBK as bytes, none lost") << QStringList{"-d", "s2b", "-f", "gbk"} << gbk("头发?\n")
-                                                 << big5("頭髮?\n") << QString();
-    QTest::newRow("s2t UTF-8 into BIG5, emoji lost") << QStringList{"-t", "big5"} << u8("😀的头发?\n")
-                                                     << big5("?的頭髮?\n") << lacks;
+    const auto lacks = [&](const char* count, int offset) {
+        return prefix + count + " written as a close substitute or '?', as BIG5 lacks "
+            + (QByteArray(count).startsWith("1 ") ? "it" : "them") + "; the first at byte offset "
+            + QString::number(offset) + "\n";
+    };
+    QTest::newRow("b2s UTF-8 through BIG5, emoji lost") << QStringList{"-d", "b2s", "-t//TRANSLIT"} << u8("頭髮😀?\n")
+                                                        << u8("头发??\n") << lacks("1 character", 6);
+    QTest::newRow("s2b UTF-8 into BIG5, emoji lost") << QStringList{"-d", "s2b", "-t", "big5//translit"}
+                                                     << u8("头发😀\n") << big5("頭髮?\n") << lacks("1 character", 6);
+    QTest::newRow("s2b UTF-8 to UTF-8 as told, emoji lost") << QStringList{"-d", "s2b", "-t", "utf-8//TRANSLIT"}
+                                                            << u8("头发😀\n") << u8("頭髮?\n") << lacks("1 character", 6);
+    QTest::newRow("s2b GBK, none lost") << QStringList{"-d", "s2b", "-f", "gbk"} << gbk("头发?\n")
+                                        << big5("頭髮?\n") << QString();
+    QTest::newRow("s2t UTF-8 into BIG5, emoji lost") << QStringList{"-t", "big5//TRANSLIT"} << u8("😀的头发?\n")
+                                                     << big5("?的頭髮?\n") << lacks("1 character", 0);
     // 们, 头, 发 (twice) and 长 are simplified characters, which BIG5 lacks.
-    QTest::newRow("t2s GBK to BIG5") << QStringList{"-dt2s", "-fgbk", "-tbig5"} << gbk(kTraditional)
-                                     << big5(kSimplified)
-                                     << prefix + "5 characters written as '?', as BIG5 lacks them\n";
+    QTest::newRow("t2s GBK to BIG5") << QStringList{"-dt2s", "-fgbk", "-tbig5//TRANSLIT"} << gbk(kTraditional)
+                                     << big5(kSimplified) << lacks("5 characters", 2);
     QTest::newRow("none, verbose") << QStringList{"--verbose", "-"} << u8(kSimplified) << u8(kTraditional)
                                    << prefix + "found UTF-8 (valid UTF-8)\n" + prefix
                                           + "0 invalid UTF-8 byte sequences, read as U+FFFD\n";

@@ -10,6 +10,7 @@
 #include "ScriptModelFixture.h"
 #include "ScriptRuns.h"
 #include "UnicodeConversion.h"
+#include "Unwritable.h"
 #include "Utf8Conversion.h"
 #include "nls/Utf8.h"
 
@@ -114,6 +115,7 @@ std::vector<std::u32string> mixedTexts(int count)
 } // namespace
 
 Q_DECLARE_METATYPE(Direction)
+Q_DECLARE_METATYPE(conversion::TextEncoding)
 
 class UnicodeConversionTest : public QObject {
     Q_OBJECT
@@ -125,6 +127,9 @@ private slots:
     void keepsWhatTheCodePagesLack_data();
     void keepsWhatTheCodePagesLack();
     void tableEqualsTheScriptRuns();
+    void findsWhatCannotBeWritten_data();
+    void findsWhatCannotBeWritten();
+    void convertsAsItFindsWhatCannotBeWritten();
     void equalsTheBytesOnAnyBytes();
     void utf8EqualsCharacterByCharacter();
     void classicalUsageEqualsTheBytes();
@@ -210,6 +215,66 @@ void UnicodeConversionTest::keepsWhatTheCodePagesLack()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(qstring(byCharacters(direction, utf32(text))), expected);
+}
+
+void UnicodeConversionTest::findsWhatCannotBeWritten_data()
+{
+    using conversion::TextEncoding;
+    QTest::addColumn<Direction>("direction");
+    QTest::addColumn<TextEncoding>("to");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<uint>("character");
+    QTest::newRow("s2t into UTF-8 loses none") << Direction::SimplifiedToTraditional << TextEncoding::Utf8
+                                               << "头发😀𠮷é" << 0 << -1 << 0u;
+    QTest::newRow("s2t into GBK loses none") << Direction::SimplifiedToTraditional << TextEncoding::Gbk
+                                             << "头发😀ǹ" << 0 << -1 << 0u;
+    QTest::newRow("t2s into BIG5: simplified forms") << Direction::TraditionalToSimplified << TextEncoding::Big5
+                                                     << "中頭髮" << 2 << 1 << 0x5934u;
+    QTest::newRow("b2s: before the script change") << Direction::Big5ToSimplified << TextEncoding::Utf8
+                                                   << "頭髮😀é" << 2 << 2 << 0x1F600u;
+    QTest::newRow("s2b: after the script change") << Direction::SimplifiedToBig5 << TextEncoding::Utf8
+                                                  << "头䶮发𠮷" << 2 << 1 << 0x4DAEu;
+    QTest::newRow("s2b into BIG5, a best fit") << Direction::SimplifiedToBig5 << TextEncoding::Big5 << "头发ä"
+                                               << 1 << 2 << 0xE4u;
+    QTest::newRow("invalid input is no loss") << Direction::SimplifiedToBig5 << TextEncoding::Big5 << "\uFFFD头"
+                                              << 0 << -1 << 0u;
+}
+
+void UnicodeConversionTest::findsWhatCannotBeWritten()
+{
+    using conversion::TextEncoding;
+    QFETCH(Direction, direction);
+    QFETCH(TextEncoding, to);
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(int, first);
+    QFETCH(uint, character);
+    const std::u32string characters = utf32(text);
+    std::u32string out(characters.size(), U'\0');
+    const conversion::Unwritable found = conversion::convertFindingUnwritable(
+        direction, to, characters.data(), characters.size(), out.data(), nls::Usage::Modern);
+    QCOMPARE(found.count, std::size_t(count));
+    QCOMPARE(found.first, first < 0 ? std::string::npos : std::size_t(first));
+    QCOMPARE(uint(found.character), character);
+}
+
+// What it writes is what the conversion writes, in both usages.
+void UnicodeConversionTest::convertsAsItFindsWhatCannotBeWritten()
+{
+    for (const std::u32string& text : mixedTexts(300)) {
+        for (const ByteRoute& r : kRoutes) {
+            for (const nls::Usage usage : {nls::Usage::Modern, nls::Usage::Classical}) {
+                std::u32string expected(text.size(), U'\0');
+                conversion::convert(r.direction, text.data(), text.size(), expected.data(), usage);
+                std::u32string actual(text.size(), U'\0');
+                conversion::convertFindingUnwritable(r.direction, conversion::TextEncoding::Big5, text.data(),
+                                                     text.size(), actual.data(), usage);
+                QVERIFY2(actual == expected, qPrintable(qstring(text) + ": " + firstDifference(expected, actual)));
+            }
+        }
+    }
 }
 
 void UnicodeConversionTest::tableEqualsTheScriptRuns()

@@ -33,6 +33,14 @@ Sequence sequenceAt(std::string_view bytes)
     return pair == kHkscsLeadByte ? Sequence{kReplacementCharacter, 1} : Sequence{pair, 2};
 }
 
+const detail::HkscsPair* pairOf(char32_t c)
+{
+    const detail::HkscsPair* const end = detail::hkscsCharPairs + detail::hkscsCharPairCount;
+    const detail::HkscsPair* const pair = std::lower_bound(
+        detail::hkscsCharPairs, end, c, [](const detail::HkscsPair& p, char32_t x) { return p.character < x; });
+    return pair != end && pair->character == c ? pair : nullptr;
+}
+
 } // namespace
 
 std::size_t decode(std::string_view bytes, std::u32string& out)
@@ -49,22 +57,23 @@ std::size_t decode(std::string_view bytes, std::u32string& out)
 
 void encode(std::u32string_view text, std::string& out)
 {
-    const detail::HkscsPair* const end = detail::hkscsCharPairs + detail::hkscsCharPairCount;
     for (const char32_t c : text) {
         if (c < 0x80) {
             out.push_back(static_cast<char>(c));
             continue;
         }
-        const detail::HkscsPair* const pair
-            = std::lower_bound(detail::hkscsCharPairs, end, c,
-                               [](const detail::HkscsPair& p, char32_t x) { return p.character < x; });
-        if (pair != end && pair->character == c) {
+        if (const detail::HkscsPair* const pair = pairOf(c)) {
             out.push_back(static_cast<char>(pair->bytes >> 8));
             out.push_back(static_cast<char>(pair->bytes & 0xFF));
         } else {
             nls::encode(CodePage::Big5, std::u32string_view(&c, 1), out);
         }
     }
+}
+
+bool holds(char32_t c)
+{
+    return c < 0x80 || pairOf(c) != nullptr || nls::holds(CodePage::Big5, c);
 }
 
 std::size_t sequenceLength(std::string_view bytes)

@@ -16,6 +16,9 @@ std::size_t decode(std::string_view bytes, std::u32string& out);
 // page 950's best fit, else '?'.
 void encode(std::u32string_view text, std::string& out);
 
+// True when encode writes the character itself, not a best fit or '?'.
+bool holds(char32_t c);
+
 // The length of the sequence that starts with these bytes, as decode reads
 // it; 1 for a lead byte at their end.
 std::size_t sequenceLength(std::string_view bytes);
