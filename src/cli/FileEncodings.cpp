@@ -4,6 +4,9 @@
 #include "FileError.h"
 #include "InputChunks.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 using conversion::Direction;
@@ -21,7 +24,26 @@ conversion::DetectedEncoding utf16ByItsMark(std::string_view start)
 
 InputError unknownEncoding(const InputChunks& input, const conversion::DetectedEncoding& found)
 {
-    return InputError(input.name(), std::string("cannot tell its encoding (") + found.reason + "); give it with -f");
+    if (found.notChinese)
+        return InputError(input.name(), std::string("reads as ") + found.reason + ", not as Chinese text");
+    if (!found.likely)
+        return InputError(input.name(), std::string("cannot tell its encoding (") + found.reason + "); give it with -f");
+    const std::string name = conversion::nameOf(*found.likely);
+    std::string option = name;
+    std::ranges::transform(option, option.begin(), [](unsigned char c) { return std::tolower(c); });
+    return InputError(input.name(), std::string("cannot tell its encoding (") + found.reason + "; it reads as " + name
+                                        + " without a byte-order mark); give it with -f, as -f " + option);
+}
+
+// b2s reads BIG5, the only code page that text for it comes in; GBK text
+// would lose its simplified characters on the way through BIG5.
+void refuseGbkForBig5(const ConversionOptions& options, const InputChunks& input, TextEncoding from)
+{
+    if (options.direction == Direction::Big5ToSimplified && (from == TextEncoding::Gbk || from == TextEncoding::Gb18030))
+        throw InputError(input.name(), std::string(options.from ? "given" : "found") + " as "
+                                           + conversion::nameOf(from)
+                                           + ", but -d b2s converts BIG5 text; -d t2s converts traditional text in "
+                                           + conversion::nameOf(from));
 }
 
 conversion::DetectedEncoding inputEncoding(const ConversionOptions& options, InputChunks& input,
@@ -55,6 +77,7 @@ FileEncodings fileEncodings(const ConversionOptions& options, InputChunks& input
                             const std::function<void(std::string_view)>& passAscii)
 {
     const conversion::DetectedEncoding in = inputEncoding(options, input, passAscii);
+    refuseGbkForBig5(options, input, *in.encoding);
     input.setEncoding(*in.encoding, in.byteOrderMark, options.direction);
     FileEncodings encodings{*in.encoding, *in.encoding, in.byteOrderMark > 0,
                             options.from ? "" : in.reason};

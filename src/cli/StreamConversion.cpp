@@ -143,6 +143,9 @@ public:
         joinHelpers();
     }
 
+    // The usage the chunks were converted in.
+    nls::Usage usage() const { return converters_.front().usage; }
+
     void run()
     {
         convertAll(0);
@@ -223,14 +226,18 @@ std::string unwritableMessage(conversion::Direction direction, const FileEncodin
 
 } // namespace
 
-Losses convertStream(conversion::Direction direction, std::optional<nls::Usage> usage, const FileEncodings& encodings,
-                     const StreamRules& rules, InputChunks& input, OutputStream& output, ProgressBar& progress)
+StreamResult convertStream(conversion::Direction direction, std::optional<nls::Usage> usage,
+                           const FileEncodings& encodings, const StreamRules& rules, InputChunks& input,
+                           OutputStream& output, ProgressBar& progress)
 {
     if (encodings.writesByteOrderMark)
         output.write(conversion::byteOrderMark(encodings.to));
     ChunkTurns turns(input, output, progress, !rules.readsInvalid, !rules.writesSubstitutes);
+    nls::Usage converted{};
     try {
-        StreamThreads(direction, usage, encodings, turns).run();
+        StreamThreads threads(direction, usage, encodings, turns);
+        threads.run();
+        converted = threads.usage();
     } catch (const InvalidInput& invalid) {
         const char* const name = conversion::nameOf(encodings.from);
         throw InputError(input.name(), "not valid " + std::string(name) + " at byte offset "
@@ -239,5 +246,5 @@ Losses convertStream(conversion::Direction direction, std::optional<nls::Usage> 
     } catch (const UnwritableInput& unwritable) {
         throw InputError(input.name(), unwritableMessage(direction, encodings, unwritable.lacking));
     }
-    return turns.losses();
+    return {turns.losses(), converted};
 }

@@ -19,6 +19,12 @@ struct StreamRules {
     bool writesSubstitutes = false; // characters that cannot be written become a best fit or '?'
 };
 
+// What the input lost, and the usage it was converted in.
+struct StreamResult {
+    Losses losses;
+    nls::Usage usage;
+};
+
 // Converts the whole input into the output a chunk at a time, in the
 // direction, usage and encodings given, and returns what the input lost.
 // Without a usage, the input's first chunk decides it. Unless the rules
@@ -27,5 +33,6 @@ struct StreamRules {
 // the conversion with an InputError that gives where the first is, before
 // the chunk holding it is written. Throws InputError, OutputError,
 // std::bad_alloc.
-Losses convertStream(conversion::Direction direction, std::optional<nls::Usage> usage, const FileEncodings& encodings,
-                     const StreamRules& rules, InputChunks& input, OutputStream& output, ProgressBar& progress);
+StreamResult convertStream(conversion::Direction direction, std::optional<nls::Usage> usage,
+                           const FileEncodings& encodings, const StreamRules& rules, InputChunks& input,
+                           OutputStream& output, ProgressBar& progress);

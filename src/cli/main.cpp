@@ -48,6 +48,19 @@ void reportEncoding(const ConversionOptions& options, const std::string& name, c
                       "936 has it");
 }
 
+// The usage chooses among traditional forms, so it is told where the
+// direction writes them.
+void reportUsage(const ConversionOptions& options, const std::string& name, nls::Usage usage)
+{
+    using conversion::Direction;
+    const bool towardsTraditional = options.direction == Direction::SimplifiedToTraditional
+        || options.direction == Direction::SimplifiedToBig5;
+    if (!options.verbose || !towardsTraditional)
+        return;
+    report(name + ": converted in " + (usage == nls::Usage::Classical ? "classical" : "modern") + " usage, "
+           + (options.usage ? "as -u asks" : "as the Han characters of its first 32 KB read"));
+}
+
 // Invalid sequences read as U+FFFD are always told; none only when verbose.
 void reportInvalid(const ConversionOptions& options, const std::string& name, const FileEncodings& encodings,
                    const InvalidBytes& invalid)
@@ -100,11 +113,13 @@ void convertFile(const ConversionOptions& options, InputChunks& input, OutputStr
     FileEncodings encodings = fileEncodings(options, input, passAscii);
     encodings.writesByteOrderMark = encodings.writesByteOrderMark && !started;
     reportEncoding(options, input.name(), encodings);
-    const Losses losses = convertStream(options.direction, options.usage, encodings,
-                                        {options.from.has_value(), options.writesSubstitutes}, input, output, progress);
+    const StreamResult result = convertStream(options.direction, options.usage, encodings,
+                                              {options.from.has_value(), options.writesSubstitutes}, input, output,
+                                              progress);
     progress.clear();
-    reportInvalid(options, input.name(), encodings, losses.invalid);
-    reportLacking(options, input.name(), encodings, losses.lacking);
+    reportUsage(options, input.name(), result.usage);
+    reportInvalid(options, input.name(), encodings, result.losses.invalid);
+    reportLacking(options, input.name(), encodings, result.losses.lacking);
 }
 
 // The bytes the files hold, for the progress bar; 0 when one is not a

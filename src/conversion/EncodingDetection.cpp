@@ -1,5 +1,6 @@
 #include "EncodingDetection.h"
 
+#include "KoreanJapaneseText.h"
 #include "Utf8Plausibility.h"
 
 #include "nls/Big5Hkscs.h"
@@ -204,9 +205,73 @@ DetectedEncoding codePageReading(std::string_view start, bool complete)
     return {found, 0, "common Chinese characters"};
 }
 
-} // namespace
+// The code-page reading, unless the text reads as Korean or Japanese.
+DetectedEncoding doubleByteReading(std::string_view start, bool complete)
+{
+    if (const char* other = koreanOrJapanese(start))
+        return {std::nullopt, 0, other, std::string_view(other) != "too little text"};
+    return codePageReading(start, complete);
+}
 
-DetectedEncoding detectEncoding(std::string_view start, bool complete)
+// Whether the code page reads every double-byte sequence as a common
+// character and two or more of them stand together: a word, as a few
+// letters of UTF-8 between ASCII (ϵͳ for GBK's 系统) read too.
+bool readsAsCommonWords(CodePage page, std::string_view text)
+{
+    const PairReadings& readings = readingsOf(page);
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t run = 0;
+    bool word = false;
+    for (std::size_t i = 0; i < text.size();) {
+        if (in[i] < 0x80) {
+            run = 0;
+            ++i;
+            continue;
+        }
+        if (i + 1 == text.size() || in[i] == 0x80 || in[i] == 0xFF || readings.of(in[i], in[i + 1]) != Reading::Common)
+            return false;
+        word = word || ++run >= 2;
+        i += 2;
+    }
+    return word;
+}
+
+// UTF-16 without a mark, in the order in which nearly every unit is a
+// character of Chinese text: ASCII, CJK punctuation, Han, full-width forms.
+std::optional<TextEncoding> readsAsUtf16(std::string_view bytes)
+{
+    constexpr std::size_t kMinUnits = 4;
+    const auto plausible = [](char32_t u) {
+        return (u >= 0x20 && u < 0x7F) || u == '\t' || u == '\n' || u == '\r' || (u >= 0x3000 && u <= 0x303F)
+            || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF);
+    };
+    std::optional<TextEncoding> found;
+    for (const TextEncoding order : {TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
+        const bool bigEndian = order == TextEncoding::Utf16Be;
+        const std::size_t units = bytes.size() / 2;
+        std::size_t good = 0;
+        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+            const auto high = static_cast<unsigned char>(bytes[i + (bigEndian ? 0 : 1)]);
+            const auto low = static_cast<unsigned char>(bytes[i + (bigEndian ? 1 : 0)]);
+            good += plausible(char32_t{high} << 8 | low);
+        }
+        if (units >= kMinUnits && good * 10 >= units * 9) {
+            if (found)
+                return std::nullopt;
+            found = order;
+        }
+    }
+    return found;
+}
+
+DetectedEncoding withHint(DetectedEncoding detected, std::string_view start)
+{
+    if (!detected.encoding && !detected.notChinese)
+        detected.likely = readsAsUtf16(start);
+    return detected;
+}
+
+DetectedEncoding detectWithoutHint(std::string_view start, bool complete)
 {
     for (const TextEncoding marked : {TextEncoding::Utf8, TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
         const std::string_view mark = byteOrderMark(marked);
@@ -216,7 +281,7 @@ DetectedEncoding detectEncoding(std::string_view start, bool complete)
     if (looksBinary(start))
         return {std::nullopt, 0, "binary data"};
     if (!isValidUtf8(start, complete))
-        return codePageReading(start, complete);
+        return doubleByteReading(start, complete);
     // Double-byte text is valid UTF-8 by chance only in a few characters;
     // then each reading is judged, and one that reads as text as well as the
     // other is no answer.
@@ -224,10 +289,18 @@ DetectedEncoding detectEncoding(std::string_view start, bool complete)
     if (leads == 0 || leads >= kCertainUtf8Characters)
         return {TextEncoding::Utf8, 0, "valid UTF-8"};
     if (!readsAsText(start))
-        return codePageReading(start, complete);
-    if (codePageReading(start, complete).encoding)
+        return doubleByteReading(start, complete);
+    if (codePageReading(start, complete).encoding || readsAsCommonWords(CodePage::Gbk, start)
+        || readsAsCommonWords(CodePage::Big5, start))
         return {std::nullopt, 0, "reads as UTF-8 and as a code page"};
     return {TextEncoding::Utf8, 0, "valid UTF-8"};
+}
+
+} // namespace
+
+DetectedEncoding detectEncoding(std::string_view start, bool complete)
+{
+    return withHint(detectWithoutHint(start, complete), start);
 }
 
 } // namespace conversion

@@ -144,9 +144,10 @@ void TamselConvertCli::reportsLosses_data()
     QTest::newRow("UTF-8 into GBK as ?") << QStringList{"-f", "utf-8", "-t", "gbk"} << u8("头\xff头\n")
                                          << gbk("頭?頭\n")
                                          << prefix + "1 invalid UTF-8 byte sequence, read as U+FFFD; the first at byte offset 3\n";
+    const QString judged = prefix + "converted in modern usage, as the Han characters of its first 32 KB read\n";
     QTest::newRow("UTF-8, verbose") << QStringList{"-v", "-f", "utf-8"} << u8("ab\xe4\xb8" "c\xff\n")
                                     << u8("ab\uFFFDc\uFFFD\n")
-                                    << prefix + "2 invalid UTF-8 byte sequences, read as U+FFFD; the first at byte offset 2\n";
+                                    << judged + prefix + "2 invalid UTF-8 byte sequences, read as U+FFFD; the first at byte offset 2\n";
     QTest::newRow("GBK as bytes") << QStringList{"-f", "gbk"} << gbk("中") + "a\x81\n" << gbk("中a?\n")
                                   << prefix + "1 invalid GBK byte sequence, read as U+FFFD; the first at byte offset 3\n";
     QTest::newRow("GBK 0xFF, as characters") << QStringList{"-f", "gbk", "-t", "utf-8"} << QByteArray("\xd6\xd0\xff\n")
@@ -177,8 +178,18 @@ void TamselConvertCli::reportsLosses_data()
     QTest::newRow("t2s GBK to BIG5") << QStringList{"-dt2s", "-fgbk", "-tbig5//TRANSLIT"} << gbk(kTraditional)
                                      << big5(kSimplified) << lacks("5 characters", 2);
     QTest::newRow("none, verbose") << QStringList{"--verbose", "-"} << u8(kSimplified) << u8(kTraditional)
-                                   << prefix + "found UTF-8 (valid UTF-8)\n" + prefix
+                                   << prefix + "found UTF-8 (valid UTF-8)\n" + judged + prefix
                                           + "0 invalid UTF-8 byte sequences, read as U+FFFD\n";
+    QTest::newRow("verse, verbose") << QStringList{"-v", "-f", "utf-8"} << u8(kVerse) << u8(kVerseTraditional)
+                                    << prefix + "converted in classical usage, as the Han characters of its first 32 "
+                                                "KB read\n" + prefix + "0 invalid UTF-8 byte sequences, read as U+FFFD\n";
+    QTest::newRow("usage asked for, verbose") << QStringList{"-v", "-f", "utf-8", "-u", "modern", "-d", "s2b"}
+                                              << u8("头发\n") << big5("頭髮\n")
+                                              << prefix + "converted in modern usage, as -u asks\n" + prefix
+                                                     + "0 invalid UTF-8 byte sequences, read as U+FFFD\n";
+    QTest::newRow("no usage towards simplified, verbose") << QStringList{"-v", "-f", "utf-8", "-d", "t2s"}
+                                                          << u8("頭髮\n") << u8("头发\n")
+                                                          << prefix + "0 invalid UTF-8 byte sequences, read as U+FFFD\n";
 }
 
 void TamselConvertCli::reportsLosses()
@@ -669,6 +680,8 @@ void TamselConvertCli::keepsClassicalUsageInEveryChunk()
     QVERIFY(result.out == expected);
 }
 
+const QString kJudgedModern = "converted in modern usage, as the Han characters of its first 32 KB read\n";
+
 void TamselConvertCli::keepsManyChunksInOrder_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -698,7 +711,7 @@ void TamselConvertCli::keepsManyChunksInOrder_data()
                                          "sign, as code page 936 has it\ntamsel-convert: long.txt: "
                                        : "";
         QTest::newRow(qPrintable(name)) << QStringList{"-v", "-f", name, "-t", name} << input << expected
-                                        << gbkNote
+                                        << gbkNote + kJudgedModern + "tamsel-convert: long.txt: "
                                                + QStringLiteral("%1 invalid %2 byte sequences, read as U+FFFD%3")
                                                      .arg(utf8 ? lines : 0)
                                                      .arg(name, first);

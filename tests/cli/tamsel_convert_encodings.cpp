@@ -18,6 +18,8 @@ private slots:
     void writesEveryCharacterGbkHas();
     void refusesWhatTheOutputLacks_data();
     void refusesWhatTheOutputLacks();
+    void refusesWhatItCannotRead_data();
+    void refusesWhatItCannotRead();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -100,6 +102,59 @@ void TamselConvertEncodings::refusesWhatTheOutputLacks()
     QCOMPARE(inPlace.err, "tamsel-convert: text.txt: " + reason + "\n");
     QCOMPARE(inPlace.exitCode, 1);
     QCOMPARE(readFile(path("text.txt")), input);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"text.txt"});
+}
+
+void TamselConvertEncodings::refusesWhatItCannotRead_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    const QString unknown = "cannot tell its encoding (%1); give it with -f";
+    // 파일을 찾을 수 없습니다.
+    QTest::newRow("Korean in EUC-KR")
+        << QStringList{} << QByteArray::fromHex("c6c4c0cfc0bb20c3a3c0bb20bcf620bef8bdc0b4cfb4d92e0a")
+        << "reads as Korean text in EUC-KR or UHC, not as Chinese text";
+    // ファイルが見つかりません。
+    QTest::newRow("Japanese in EUC-JP, to simplified")
+        << QStringList{"-d", "t2s"} << QByteArray::fromHex("a5d5a5a1a5a4a5eba4acb8aba4c4a4aba4eaa4dea4bba4f3a1a30a")
+        << "reads as Japanese text in EUC-JP, not as Chinese text";
+    // [系统] in GBK is [ϵͳ] in UTF-8.
+    QTest::newRow("GBK section of an INI file, to BIG5") << QStringList{"-d", "s2b"}
+                                                         << QByteArray::fromHex("5bcfb5cdb35d0a6e616d653d780a")
+                                                         << unknown.arg("reads as UTF-8 and as a code page");
+    // 简体中文的说明文件，这里有东西: simplified text that b2s would lose through BIG5.
+    QTest::newRow("b2s on GBK")
+        << QStringList{"-d", "b2s"}
+        << QByteArray::fromHex("bcf2cce5d6d0cec4b5c4cbb5c3f7cec4bcfea3acd5e2c0efd3d0b6abcef70a")
+        << "found as GBK, but -d b2s converts BIG5 text; -d t2s converts traditional text in GBK";
+    QTest::newRow("b2s on GBK, as given") << QStringList{"-d", "b2s", "-f", "gbk"} << QByteArray::fromHex("cdb7b7a20a")
+                                          << "given as GBK, but -d b2s converts BIG5 text; -d t2s converts "
+                                             "traditional text in GBK";
+    // 中文文本测试
+    QTest::newRow("UTF-16LE without a mark")
+        << QStringList{} << QByteArray::fromHex("2d4e876587652c674b6dd58b0a00")
+        << "cannot tell its encoding (binary data; it reads as UTF-16LE without a byte-order mark); give it with -f, "
+           "as -f utf-16le";
+}
+
+// Text that is not Chinese, or that reads as two encodings, or that the
+// direction cannot take, is refused: nothing written, the file untouched.
+void TamselConvertEncodings::refusesWhatItCannotRead()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    writeFile(path("text.txt"), content);
+    const Result toOutput = run(folder_->path(), QStringList(arguments) << "text.txt");
+    QCOMPARE(toOutput.err, "tamsel-convert: text.txt: " + reason + "\n");
+    QCOMPARE(toOutput.out, QByteArray());
+    QCOMPARE(toOutput.exitCode, 1);
+
+    const Result inPlace = run(folder_->path(), QStringList(arguments) << "-i" << "text.txt");
+    QCOMPARE(inPlace.err, "tamsel-convert: text.txt: " + reason + "\n");
+    QCOMPARE(inPlace.exitCode, 1);
+    QCOMPARE(readFile(path("text.txt")), content);
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"text.txt"});
 }
 

@@ -24,6 +24,8 @@ class EncodingDetectionTest : public QObject {
 private slots:
     void findsTheEncoding_data();
     void findsTheEncoding();
+    void tellsWhatElseTheTextIs_data();
+    void tellsWhatElseTheTextIs();
 };
 
 void EncodingDetectionTest::findsTheEncoding_data()
@@ -85,6 +87,13 @@ void EncodingDetectionTest::findsTheEncoding_data()
     // а to з are D0 B0 to D0 B7, all common characters in GBK.
     QTest::newRow("UTF-8 that reads as GBK too") << QStringLiteral("абвгдежз").toUtf8() << true << refused << 0
                                                  << "reads as UTF-8 and as a code page";
+    // GBK words that are a few Greek or Cyrillic letters in UTF-8: [ϵͳ], һЩ, Сд.
+    QTest::newRow("GBK word valid as UTF-8, in brackets") << QByteArray::fromHex("5bcfb5cdb35d0a") << true << refused
+                                                          << 0 << "reads as UTF-8 and as a code page";
+    QTest::newRow("GBK 一些 valid as UTF-8") << QByteArray::fromHex("d2bbd0a9") << true << refused << 0
+                                           << "reads as UTF-8 and as a code page";
+    QTest::newRow("GBK 小写 valid as UTF-8") << QByteArray::fromHex("d0a1d0b4") << true << refused << 0
+                                           << "reads as UTF-8 and as a code page";
     QTest::newRow("UTF-8 too long to be GBK by chance") << QStringLiteral("абвгдежз абвгдежз").toUtf8() << true
                                                         << std::optional(TextEncoding::Utf8) << 0 << "valid UTF-8";
 }
@@ -101,6 +110,51 @@ void EncodingDetectionTest::findsTheEncoding()
     QCOMPARE(found.encoding, encoding);
     QCOMPARE(found.byteOrderMark, std::size_t(byteOrderMark));
     QCOMPARE(QString(found.reason), reason);
+}
+
+void EncodingDetectionTest::tellsWhatElseTheTextIs_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("notChinese");
+    QTest::addColumn<std::optional<TextEncoding>>("likely");
+    const std::optional<TextEncoding> none;
+    // 파일을 찾을 수 없습니다. / 똠방각하: 파일을 열 수 없습니다. (똠 is UHC's own) / 확인
+    QTest::newRow("Korean in EUC-KR") << QByteArray::fromHex("c6c4c0cfc0bb20c3a3c0bb20bcf620bef8bdc0b4cfb4d92e0a")
+                                      << "Korean text in EUC-KR or UHC" << true << none;
+    QTest::newRow("Korean in UHC")
+        << QByteArray::fromHex("8c63b9e6b0a2c7cf3a20c6c4c0cfc0bb20bfad20bcf620bef8bdc0b4cfb4d92e0a")
+        << "Korean text in EUC-KR or UHC" << true << none;
+    QTest::newRow("two Hangul syllables") << QByteArray::fromHex("c8aec0ce0a") << "too little text" << false << none;
+    // ファイルが見つかりません。
+    QTest::newRow("Japanese in EUC-JP")
+        << QByteArray::fromHex("a5d5a5a1a5a4a5eba4acb8aba4c4a4aba4eaa4dea4bba4f3a1a30a") << "Japanese text in EUC-JP"
+        << true << none;
+    QTest::newRow("Japanese in Shift-JIS")
+        << QByteArray::fromHex("837483408343838b82aa8ca982c282a982e882dc82b982f181420a")
+        << "Japanese text in Shift-JIS" << true << none;
+    // 中文文本测试, without a byte-order mark.
+    QTest::newRow("UTF-16LE without a mark") << QByteArray::fromHex("2d4e876587652c674b6dd58b0a00") << "binary data"
+                                             << false << std::optional(TextEncoding::Utf16Le);
+    QTest::newRow("UTF-16BE without a mark") << QByteArray::fromHex("4e2d65876587672c6d4b8bd5000a") << "binary data"
+                                             << false << std::optional(TextEncoding::Utf16Be);
+    QTest::newRow("binary") << QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\0", 12) << "binary data" << false << none;
+}
+
+// Korean and Japanese text is refused as what it is, never found to be
+// Chinese; UTF-16 without a mark is refused, with the order it reads in.
+void EncodingDetectionTest::tellsWhatElseTheTextIs()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QFETCH(bool, notChinese);
+    QFETCH(std::optional<TextEncoding>, likely);
+    const conversion::DetectedEncoding found
+        = conversion::detectEncoding(std::string_view(bytes.constData(), std::size_t(bytes.size())), true);
+    QCOMPARE(found.encoding, std::optional<TextEncoding>());
+    QCOMPARE(QString(found.reason), reason);
+    QCOMPARE(found.notChinese, notChinese);
+    QCOMPARE(found.likely, likely);
 }
 
 QTEST_APPLESS_MAIN(EncodingDetectionTest)

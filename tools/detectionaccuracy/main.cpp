@@ -1,14 +1,20 @@
-// tamsel-detection-accuracy SIMPLIFIED.txt TRADITIONAL.txt
+// tamsel-detection-accuracy SIMPLIFIED.txt TRADITIONAL.txt [KOREAN.txt JAPANESE.txt]
 //
 // Cuts samples of 64 bytes to 64 KB from the corpus (UTF-8 prose, as
 // bench/make-corpus.sh writes it), in GBK and UTF-8 from the simplified
 // text, in BIG5 and UTF-16 from the traditional text, and prints how often
 // detectEncoding finds the encoding, refuses, or is wrong, and how often
-// ICU's charset detector is right on the same samples.
+// ICU's charset detector is right on the same samples. Korean and Japanese
+// text (UTF-8, as tools/detectionaccuracy/korean-japanese.sh writes it) is
+// cut the same way into EUC-KR and UHC, EUC-JP and Shift-JIS, encoded by
+// ICU, and counted as found Chinese (wrong), refused as what it is, refused
+// otherwise, or read as UTF-8 where a sample is ASCII (untranslated text).
 #include "EncodingDetection.h"
 #include "TextEncoding.h"
 
+#include <unicode/ucnv.h>
 #include <unicode/ucsdet.h>
+#include <unicode/utf16.h>
 
 #include <cstdio>
 #include <fstream>
@@ -73,12 +79,64 @@ bool icuFinds(UCharsetDetector* detector, const std::string& bytes, TextEncoding
     return false;
 }
 
+// The characters from a random place in an encoding ICU has, as many as
+// fit in size bytes; those it lacks are left out, as iconv -c does.
+std::string foreignSample(const std::u32string& text, UConverter* converter, std::size_t size, std::mt19937& random)
+{
+    std::string bytes;
+    std::size_t at = random() % (text.size() - size);
+    char next[8];
+    while (true) {
+        const auto character = static_cast<UChar32>(text[at++]);
+        UChar units[2];
+        int32_t length = 0;
+        U16_APPEND_UNSAFE(units, length, character);
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_reset(converter);
+        const int32_t written = ucnv_fromUChars(converter, next, sizeof next, units, length, &status);
+        if (U_FAILURE(status))
+            continue;
+        if (bytes.size() + static_cast<std::size_t>(written) > size)
+            return bytes;
+        bytes.append(next, static_cast<std::size_t>(written));
+    }
+}
+
+// No Korean or Japanese sample may be found to be Chinese.
+void countForeign(const char* language, const std::u32string& text, const char* const (&encodings)[2],
+                  std::mt19937& random)
+{
+    for (const std::size_t size : {64, 256, 1024, 65536}) {
+        for (const char* encoding : encodings) {
+            UErrorCode status = U_ZERO_ERROR;
+            UConverter* converter = ucnv_open(encoding, &status);
+            // A character the encoding lacks fails, and is left out.
+            ucnv_setFromUCallBack(converter, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+            const int count = size >= 65536 ? 200 : 2000;
+            int asWhatItIs = 0, refused = 0, utf8 = 0;
+            for (int i = 0; i < count; ++i) {
+                const conversion::DetectedEncoding found
+                    = conversion::detectEncoding(foreignSample(text, converter, size, random), true);
+                asWhatItIs += found.notChinese;
+                refused += !found.encoding && !found.notChinese;
+                utf8 += found.encoding == TextEncoding::Utf8;
+            }
+            ucnv_close(converter);
+            const auto percent = [count](int n) { return 100.0 * n / count; };
+            std::printf("| %s %s | %zu | %d | %.2f%% | %.2f%% | %.2f%% | %.2f%% |\n", language, encoding, size, count,
+                        percent(asWhatItIs), percent(refused), percent(utf8),
+                        percent(count - asWhatItIs - refused - utf8));
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fputs("usage: tamsel-detection-accuracy SIMPLIFIED.txt TRADITIONAL.txt\n", stderr);
+    if (argc != 3 && argc != 5) {
+        std::fputs("usage: tamsel-detection-accuracy SIMPLIFIED.txt TRADITIONAL.txt [KOREAN.txt JAPANESE.txt]\n",
+                   stderr);
         return 2;
     }
     const std::u32string simplified = readCharacters(argv[1]);
@@ -116,5 +174,11 @@ int main(int argc, char* argv[])
         }
     }
     ucsdet_close(detector);
+    if (argc == 5) {
+        std::printf("\n| text | sample | samples | refused as what it is | refused | ASCII, so UTF-8 | found Chinese |\n"
+                    "|---|---|---|---|---|---|---|\n");
+        countForeign("Korean", readCharacters(argv[3]), {"EUC-KR", "windows-949"}, random);
+        countForeign("Japanese", readCharacters(argv[4]), {"EUC-JP", "Shift_JIS"}, random);
+    }
     return 0;
 }
