@@ -1,7 +1,9 @@
 #include "CliRun.h"
 
+#include "IcuOracle.h"
 #include "nls/CodePage.h"
-#include "nls/Gb18030.h"
+
+#include <unicode/ucnv.h>
 
 #include <QFile>
 #include <QProcess>
@@ -24,13 +26,12 @@ Result run(const QString& folder, const QStringList& arguments, const QByteArray
             QString::fromUtf8(process.readAllStandardError()), killed};
 }
 
+// ICU writes the expected bytes, so that a fault of the encoders under test
+// does not cancel out.
 QByteArray encoded(nls::CodePage page, const char* utf8)
 {
-    const QList<uint> characters = QString::fromUtf8(utf8).toUcs4();
-    const std::u32string text(characters.begin(), characters.end());
-    std::string bytes;
-    nls::encode(page, text, bytes);
-    return QByteArray::fromStdString(bytes);
+    IcuOracle icu(page);
+    return QByteArray::fromStdString(icu.encode(QString::fromUtf8(utf8).toStdU16String()));
 }
 
 QByteArray gbk(const char* utf8) { return encoded(nls::CodePage::Gbk, utf8); }
@@ -39,10 +40,14 @@ QByteArray u8(const char* utf8) { return QByteArray(utf8); }
 
 QByteArray gb18030(const char* utf8)
 {
-    const QList<uint> characters = QString::fromUtf8(utf8).toUcs4();
-    std::string bytes;
-    nls::gb18030::encode(std::u32string(characters.begin(), characters.end()), bytes);
-    return QByteArray::fromStdString(bytes);
+    const std::u16string text = QString::fromUtf8(utf8).toStdU16String();
+    UErrorCode error = U_ZERO_ERROR;
+    UConverter* converter = ucnv_open("gb18030", &error);
+    std::string bytes(4 * text.size() + 1, '\0');
+    const int32_t length = ucnv_fromUChars(converter, bytes.data(), int32_t(bytes.size()), text.data(),
+                                           int32_t(text.size()), &error);
+    ucnv_close(converter);
+    return U_SUCCESS(error) ? QByteArray(bytes.data(), length) : QByteArray("(no GB18030)");
 }
 
 QByteArray utf16(const char* utf8, QSysInfo::Endian order)

@@ -65,6 +65,7 @@ private slots:
     void cutsUtf16BetweenCharacters();
     void keepsClassicalUsageInEveryChunk_data();
     void keepsClassicalUsageInEveryChunk();
+    void judgesTheUsageOnlyByTheFirstChunk();
     void keepsManyChunksInOrder_data();
     void keepsManyChunksInOrder();
     void answersEachLineOfAPipeAtOnce();
@@ -675,6 +676,28 @@ void TamselConvertCli::keepsClassicalUsageInEveryChunk()
     }
     writeFile(path("verse.txt"), input);
     const Result result = run(folder_->path(), {"-f", encoding, "-t", encoding, "verse.txt"});
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.out == expected);
+}
+
+// Verse after more than a chunk of modern prose stays in modern usage, the
+// way the window converts a pane that starts so.
+void TamselConvertCli::judgesTheUsageOnlyByTheFirstChunk()
+{
+    const char* const verseInModernUsage = "歲寒弗改憐高柏，舒捲無機愛白雲。伊餘本好道，執善長慮失。\n";
+    QByteArray input;
+    QByteArray expected;
+    while (input.size() < qsizetype(InputChunks::kChunkBytes) * 3 / 2) {
+        input += u8(kSimplified);
+        expected += u8(kTraditional);
+    }
+    while (input.size() < qsizetype(InputChunks::kChunkBytes) * 4) {
+        input += u8(kVerse);
+        expected += u8(verseInModernUsage);
+    }
+    writeFile(path("mixed.txt"), input);
+    const Result result = run(folder_->path(), {"mixed.txt"});
     QCOMPARE(result.err, QString());
     QCOMPARE(result.exitCode, 0);
     QVERIFY(result.out == expected);

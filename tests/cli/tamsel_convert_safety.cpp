@@ -3,7 +3,7 @@
 // encoding was found from, a file named by -o replaced only when complete,
 // phrases kept in lines of any length.
 #include "CliRun.h"
-#include "nls/Big5Hkscs.h"
+#include "InputChunks.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -32,15 +32,6 @@ QByteArray repeated(const QByteArray& line, qsizetype bytes)
     while (text.size() < bytes)
         text += line;
     return text;
-}
-
-// The text in BIG5-HKSCS, as the code page's own tables write it.
-QByteArray hkscsBytes(const char* utf8)
-{
-    const QList<uint> characters = QString::fromUtf8(utf8).toUcs4();
-    std::string bytes;
-    nls::big5hkscs::encode(std::u32string(characters.begin(), characters.end()), bytes);
-    return QByteArray::fromStdString(bytes);
 }
 
 } // namespace
@@ -101,8 +92,9 @@ void TamselConvertSafety::keepsEveryCharacter_data()
     QTest::newRow("UTF-8 contradicted after 3 MB, in place")
         << Route::InPlace << QStringList{} << utf8Text + "\xFF\n" << utf8Text + "\xFF\n" << 1
         << "tamsel-convert: in.txt: " + contradicted;
+    // What went out before the chunk that holds the invalid byte stays out.
     QTest::newRow("UTF-8 contradicted after 3 MB, through a pipe")
-        << Route::Pipe << QStringList{} << utf8Text + "\xFF\n" << QByteArray() << 1
+        << Route::Pipe << QStringList{} << utf8Text + "\xFF\n" << repeated(u8(kTraditional), utf8Text.size()) << 1
         << "tamsel-convert: standard input: " + contradicted;
 
     // Lines without ASCII: cut after a comma, which no phrase holds, or where
@@ -116,8 +108,11 @@ void TamselConvertSafety::keepsEveryCharacter_data()
 
     // 佢哋嘅咗啲 are in HKSCS, not in BIG5; GBK keeps them in GB18030's four bytes.
     const char* const hongKong = "我們的頭髮很長，發展很快。佢哋嘅頭髮咗啲。\n";
-    const QByteArray hkscs = hkscsBytes(hongKong);
-    QTest::newRow("HKSCS found, kept in place") << Route::InPlace << QStringList{} << hkscs << hkscs << 0 << QString();
+    const QByteArray hkscs = QByteArray::fromHex("a7daadccaabac059be76abdcaaf8a141b56fae69abdca7d6a143ca5c925d9defc059"
+                                                 "be769df79df8a1430a");
+    QTest::newRow("HKSCS found, converted in place")
+        << Route::InPlace << QStringList{"-d", "t2s", "-t", "utf-8"} << hkscs
+        << u8("我们的头发很长，发展很快。佢哋嘅头发咗啲。\n") << 0 << QString();
     QTest::newRow("HKSCS to GBK") << Route::Pipe << QStringList{"-d", "t2s"} << hkscs
                                   << gb18030("我们的头发很长，发展很快。佢哋嘅头发咗啲。\n") << 0 << QString();
     QTest::newRow("UTF-8 to HKSCS") << Route::Pipe << QStringList{"-t", "big5-hkscs"} << u8(hongKong) << hkscs << 0
@@ -146,6 +141,10 @@ void TamselConvertSafety::keepsEveryCharacter()
         QVERIFY(readFile(path("in.txt")) == expected);
     else if (exitCode == 0)
         QVERIFY(result.out == expected);
+    else
+        QVERIFY2(!result.out.isEmpty() && expected.startsWith(result.out)
+                     && result.out.size() + qsizetype(InputChunks::kChunkBytes) >= expected.size(),
+                 "the output before the failing chunk is lost");
 }
 
 void TamselConvertSafety::replacesOutputOnlyWhenComplete_data()
