@@ -15,7 +15,9 @@ With no FILE, or when FILE is -, read standard input.
                         big5, big5-hkscs, gb18030, utf-16, utf-16le or
                         utf-16be
   -t, --to=ENC          write the output as ENC (not auto); by default each
-                        input's own encoding
+                        input's own encoding; ENC//TRANSLIT, or //TRANSLIT
+                        alone, writes what the output lacks as a close
+                        substitute or '?' instead of stopping
   -u, --usage=USE       choose traditional forms in USE: auto (the default:
                         classical for classical text), modern or
                         classical
@@ -26,7 +28,8 @@ With no FILE, or when FILE is -, read standard input.
                         permissions; a file is replaced only once its
                         conversion is complete and on disk
   -v, --verbose         report the encoding found for each input, how GBK is
-                        read, and that it held no invalid byte sequences
+                        read, the usage s2t and s2b chose and why, and that
+                        it held no invalid byte sequences
       --help            display this help and exit
       --version         output version information and exit
 
@@ -38,33 +41,36 @@ GBK or BIG5 by the characters the text reads as (GB18030 when GBK text holds
 its four-byte sequences, BIG5-HKSCS when BIG5 text holds characters HKSCS
 adds). An input whose encoding cannot be told (binary data, too little text,
 a few bytes that read as UTF-8 and as GBK or BIG5 alike) is refused and left
-alone: give its encoding with -f. Any bytes invalid in the encoding found,
-further on or among the first, stop the conversion: the message gives their
-byte offset, a file converted in place or named by -o stays exactly as it
-was, and the exit status is 1. On a terminal or a slow pipe, auto waits for
-those 64 KB or the end of the input; give -f to convert line by line. With
--f, invalid bytes are read as U+FFFD (written as '?' in GBK and BIG5), and a
-message says how many there were and where the first was.
+alone: give its encoding with -f. Korean (EUC-KR, UHC) and Japanese (EUC-JP,
+Shift-JIS) text is refused as what it is. Any bytes invalid in the encoding
+found, further on or among the first, stop the conversion: the message gives
+their byte offset, a file converted in place or named by -o stays exactly as
+it was, and the exit status is 1. On a terminal or a slow pipe, auto waits
+for those 64 KB or the end of the input; give -f to convert line by line.
+With -f, invalid bytes are read as U+FFFD (written as '?' in GBK and BIG5),
+and a message says how many there were and where the first was.
 
 GBK is read and written as the part of GB18030 it is: four-byte sequences
-are read wherever they stand, and written for the characters GBK lacks, so
-no character is lost; byte 0x80, which GB18030 lacks, is the euro sign, as
-in code page 936.
+are read wherever they stand, and a character code page 936 lacks is
+written as GB18030 writes it, so no character is lost; byte 0x80, which
+GB18030 lacks, is the euro sign, as in code page 936, and 0xFF is invalid.
 
 Without -t each input is written in its own encoding, byte-order mark
 included, so --in-place keeps it; but s2b writes BIG5, and text read as BIG5
 or BIG5-HKSCS and converted to simplified (t2s, b2s) is written as GBK, since
-BIG5 cannot hold simplified characters. utf-16 reads the byte order from the
+BIG5 cannot hold simplified characters. b2s refuses GBK text, found or
+given: t2s converts it. utf-16 reads the byte order from the
 mark (big-endian without one) and writes little-endian with a mark;
 utf-16le and utf-16be have none.
 
 s2t and t2s convert the characters GBK holds; every other character (emoji,
 rare characters, HKSCS's) passes through unchanged. b2s takes the text
 through BIG5 on the way in and s2b on the way out, so there a character
-BIG5 lacks becomes a close substitute or '?', whatever the output encoding.
-Writing BIG5 or BIG5-HKSCS, a character the encoding lacks becomes a close
-substitute or '?'; UTF-8, UTF-16, GB18030 and GBK hold every character. A
-message says how many characters became '?' so.
+BIG5 lacks cannot be written, whatever the output encoding; nor can one
+that BIG5 or BIG5-HKSCS output lacks (UTF-8, UTF-16, GB18030 and GBK hold
+every character). Such a character stops the conversion as invalid bytes
+do, unless -t ENC//TRANSLIT asks for a close substitute or '?': then a
+message says how many characters were written so.
 
 With -u auto, s2t and s2b read the start of each input (its first 32 KB, or
 what a pipe has given so far) to tell classical Chinese (verse, most prose)
