@@ -1,12 +1,18 @@
 #include "OutputStream.h"
 
 #include "FileError.h"
+#include "StandardStreams.h"
 
 #include <fcntl.h>
 
 #include <cerrno>
 
-OutputStream::OutputStream() : fd_(STDOUT_FILENO), name_("standard output") {}
+// A closed standard output takes no descriptor, so that writing to it fails
+// with EBADF as it would had it not been opened on /dev/null.
+OutputStream::OutputStream()
+    : fd_(standardOutputWasClosed() ? -1 : STDOUT_FILENO), name_("standard output")
+{
+}
 
 OutputStream::OutputStream(const std::string& file)
     : fd_(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666)), name_(file)
@@ -16,6 +22,21 @@ OutputStream::OutputStream(const std::string& file)
 }
 
 OutputStream::OutputStream(FileDescriptor fd, std::string name) : fd_(std::move(fd)), name_(std::move(name)) {}
+
+bool OutputStream::namesStandardOutput(const std::string& file)
+{
+    for (const char* link : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        if (file == link)
+            return true;
+    }
+    // A closed one was opened on /dev/null, which -o /dev/null means no more.
+    if (standardOutputWasClosed())
+        return false;
+    struct stat named {};
+    struct stat output {};
+    return ::stat(file.c_str(), &named) == 0 && ::fstat(STDOUT_FILENO, &output) == 0
+        && named.st_dev == output.st_dev && named.st_ino == output.st_ino;
+}
 
 bool OutputStream::isSameFileAs(const std::string& input) const
 {

@@ -11,13 +11,17 @@
 // descriptor, a chunk at a time.
 class OutputStream {
 public:
-    // Standard output.
+    // Standard output; writes fail with EBADF where the caller closed it.
     OutputStream();
     // Opens the file for writing, creating it if need be; a regular file is
     // replaced instead (FileReplacement). Throws OutputError.
     explicit OutputStream(const std::string& file);
     // Takes an open descriptor; messages give the output the name.
     OutputStream(FileDescriptor fd, std::string name);
+
+    // True when the file is the program's own standard output: by the name
+    // of its link (/dev/stdout, /proc/self/fd/1) or as the same file.
+    static bool namesStandardOutput(const std::string& file);
 
     const std::string& name() const { return name_; }
     int fd() const { return fd_.get(); }
