@@ -213,14 +213,15 @@ FileIdentity convertOneInPlace(const ConversionOptions& options, RegularFile fil
 int convertInPlace(const ConversionOptions& options)
 {
     ProgressBar progress(::isatty(STDERR_FILENO), totalSize(options.files));
-    // A file named twice, or by two of its links, is converted once: b2s on
-    // text already simplified would lose characters.
+    // A file named twice is converted once: b2s on text already simplified
+    // would lose characters. Another link to it still names the original,
+    // converted on its own.
     std::set<FileIdentity> seen;
     int status = 0;
     for (const std::string& file : options.files) {
         try {
             RegularFile opened = openRegularFile(file);
-            if (!seen.insert(identityOf(opened.status)).second) {
+            if (seen.contains(identityOf(opened.status))) {
                 if (options.verbose)
                     report(file + ": named before: converted once");
                 continue;
