@@ -22,8 +22,8 @@ With no FILE, or when FILE is -, read standard input.
   -o, --output=OUT      write to the file OUT instead of standard output; a
                         regular file is replaced only once every input is
                         converted, complete and on disk; standard output
-                        (/dev/stdout, or the file it is) is written to,
-                        appending where it appends
+                        or error (/dev/stdout, or the file it is) is written
+                        to, appending where it appends
   -i, --in-place        replace each FILE with its conversion, keeping its
                         permissions; a file is replaced only once its
                         conversion is complete and on disk, and not at all

@@ -2,6 +2,7 @@
 
 #include "FileDescriptor.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -19,9 +20,11 @@ public:
     // Takes an open descriptor; messages give the output the name.
     OutputStream(FileDescriptor fd, std::string name);
 
-    // True when the file is the program's own standard output: by the name
-    // of its link (/dev/stdout, /proc/self/fd/1) or as the same file.
-    static bool namesStandardOutput(const std::string& file);
+    // The program's own standard output or error when the file is one of
+    // them: by the name of its link (/dev/stdout, /proc/self/fd/1) or as the
+    // same file. Written to, it is left in its mode (appending, say) and
+    // never replaced.
+    static std::optional<OutputStream> standardStreamNamed(const std::string& file);
 
     const std::string& name() const { return name_; }
     int fd() const { return fd_.get(); }

@@ -17,7 +17,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -179,14 +178,13 @@ int convertToReplacedFile(const ConversionOptions& options, const std::vector<st
 int convertToOutput(const ConversionOptions& options)
 {
     const std::vector<std::string> files = options.files.empty() ? std::vector<std::string>{"-"} : options.files;
-    // -o naming standard output writes to it, in its mode (appending, say),
-    // rather than replacing the file it is.
-    const bool toFile = options.output && !OutputStream::namesStandardOutput(*options.output);
-    if (toFile) {
+    std::optional<OutputStream> standard
+        = options.output ? OutputStream::standardStreamNamed(*options.output) : OutputStream();
+    if (!standard) {
         if (std::optional<FileReplacement> replacement = FileReplacement::ofOutput(*options.output))
             return convertToReplacedFile(options, files, *replacement);
     }
-    OutputStream output = toFile ? OutputStream(*options.output) : OutputStream();
+    OutputStream output = standard ? std::move(*standard) : OutputStream(*options.output);
     if (refuseOutputAsInput(files, [&](const std::string& file) { return output.isSameFileAs(file); }))
         return 1;
     const int status = convertEach(options, files, output, false);

@@ -217,23 +217,26 @@ void TamselConvertFiles::refusesALinkSwappedInBeforeTheRead()
 void TamselConvertFiles::writesThroughToStandardOutput_data()
 {
     QTest::addColumn<QString>("output");
-    QTest::newRow("/dev/stdout") << "/dev/stdout";
-    QTest::newRow("/proc/self/fd/1") << "/proc/self/fd/1";
-    QTest::newRow("the same file by its name") << "log.txt";
+    QTest::addColumn<int>("stream");
+    QTest::newRow("/dev/stdout") << "/dev/stdout" << int(STDOUT_FILENO);
+    QTest::newRow("/proc/self/fd/1") << "/proc/self/fd/1" << int(STDOUT_FILENO);
+    QTest::newRow("the same file by its name") << "log.txt" << int(STDOUT_FILENO);
+    QTest::newRow("/dev/stderr") << "/dev/stderr" << int(STDERR_FILENO);
 }
 
-// -o naming the program's own standard output, appending to a log, adds to
-// the log instead of replacing it.
+// -o naming the program's own standard output or error, appending to a log,
+// adds to the log instead of replacing it.
 void TamselConvertFiles::writesThroughToStandardOutput()
 {
     QFETCH(QString, output);
+    QFETCH(int, stream);
     writeFile(path("a.txt"), u8(kSimplified));
     writeFile(path("log.txt"), "earlier line\n");
     const ino_t inode = statusOf(path("log.txt")).st_ino;
     const QByteArray log = QFile::encodeName(path("log.txt"));
-    const Result result = run(folder_->path(), {"-o", output, "a.txt"}, {}, [log] {
+    const Result result = run(folder_->path(), {"-o", output, "a.txt"}, {}, [log, stream] {
         const int fd = ::open(log.constData(), O_WRONLY | O_APPEND);
-        if (fd < 0 || ::dup2(fd, STDOUT_FILENO) != STDOUT_FILENO)
+        if (fd < 0 || ::dup2(fd, stream) != stream)
             std::_Exit(99);
     });
     QCOMPARE(result.err, QString());
