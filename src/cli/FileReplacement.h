@@ -13,7 +13,7 @@
 // never touched. Where the file system allows, the temporary file has no
 // name until it is complete, so even a killed process leaves nothing behind;
 // otherwise it is a hidden named file, removed on failure and on SIGINT,
-// SIGTERM or SIGHUP.
+// SIGTERM or SIGHUP, unless the caller ignores them.
 class FileReplacement {
 public:
     // The file converted in place, opened by openRegularFile, which gives
