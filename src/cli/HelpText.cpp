@@ -84,8 +84,8 @@ Input is converted a piece at a time, cut at line ends, in a longer line
 after ASCII, between two characters that no phrase joins, or else after a
 word, so phrases are never split and files of any size take little memory.
 The plain ASCII an input starts with is held until its encoding is found,
-so a refused input writes nothing; only of more than 32 MB of it is some
-written before. Inputs written to one output must be written in one
+so a refused input writes nothing; only more than 32 MB of it is written
+out as it is read. Inputs written to one output must be written in one
 encoding (GB18030 goes with GBK, BIG5-HKSCS with BIG5, plain ASCII with any
 but UTF-16): an input that differs from the first is refused, unless -t
 gives the encoding.
