@@ -1,6 +1,7 @@
 #include "FileReplacement.h"
 
 #include "FileError.h"
+#include "SameContent.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -30,11 +31,20 @@ extern "C" void removePendingTemporary(int signal)
     std::raise(signal);
 }
 
+// A signal the caller ignores (nohup, a background job's SIGINT) stays
+// ignored: it must not end the conversion.
 void removePendingTemporaryOnInterrupt()
 {
     static const bool installed = [] {
-        for (int signal : {SIGINT, SIGTERM, SIGHUP})
-            std::signal(signal, removePendingTemporary);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            struct sigaction inherited {};
+            if (::sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN)
+                continue;
+            struct sigaction removing {};
+            removing.sa_handler = removePendingTemporary;
+            sigemptyset(&removing.sa_mask);
+            ::sigaction(signal, &removing, nullptr);
+        }
         return true;
     }();
     (void)installed;
@@ -45,20 +55,6 @@ void setPendingTemporary(const std::string& path)
     removePendingTemporaryOnInterrupt();
     std::memcpy(pendingTemporary, path.c_str(), path.size() + 1);
     hasPendingTemporary.store(true);
-}
-
-struct stat regularFile(const std::string& file)
-{
-    struct stat status {};
-    if (::lstat(file.c_str(), &status) != 0)
-        throw InputError(file, reasonOf(errno));
-    if (S_ISDIR(status.st_mode))
-        throw InputError(file, reasonOf(EISDIR));
-    if (S_ISLNK(status.st_mode))
-        throw InputError(file, "not converted in place: it is a symbolic link");
-    if (!S_ISREG(status.st_mode))
-        throw InputError(file, "not converted in place: it is not a regular file");
-    return status;
 }
 
 std::string directoryOf(const std::string& file)
@@ -83,7 +79,7 @@ OutputError temporaryError(const std::string& file, int error)
 // one (path stays empty), else a named one.
 FileDescriptor createTemporary(const std::string& file, std::string& path)
 {
-    const int unnamed = ::open(directoryOf(file).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const int unnamed = ::open(directoryOf(file).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (unnamed >= 0)
         return FileDescriptor(unnamed);
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
@@ -149,7 +145,10 @@ std::string resolvedPath(const std::string& file)
 
 } // namespace
 
-FileReplacement::FileReplacement(const std::string& file) : FileReplacement(file, regularFile(file), true) {}
+FileReplacement::FileReplacement(const std::string& file, const struct stat& original)
+    : FileReplacement(file, original, true)
+{
+}
 
 FileReplacement::FileReplacement(const std::string& file, const struct stat& original, bool existed)
     : file_(file), original_(original), existed_(existed), output_(createTemporary(file, temporary_), file)
@@ -199,7 +198,12 @@ bool FileReplacement::replaces(const std::string& input) const
     return existed_ && found == 0 && in.st_dev == original_.st_dev && in.st_ino == original_.st_ino;
 }
 
-void FileReplacement::commit()
+bool FileReplacement::holdsTheSameAs(int fd) const
+{
+    return sameContent(output_.fd(), fd);
+}
+
+FileIdentity FileReplacement::commit()
 {
     mode_t mode = original_.st_mode & 07777;
     // Only root can give the file back to another owner; a copy owned by
@@ -209,6 +213,9 @@ void FileReplacement::commit()
     if (::fchmod(output_.fd(), mode) != 0)
         throw OutputError(file_, errno);
     output_.sync();
+    struct stat written {};
+    if (::fstat(output_.fd(), &written) != 0)
+        throw OutputError(file_, errno);
     if (temporary_.empty())
         temporary_ = linkUnnamed(file_, output_.fd());
     output_.close();
@@ -220,4 +227,5 @@ void FileReplacement::commit()
     const FileDescriptor directory(::open(directoryOf(file_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.get() >= 0)
         ::fsync(directory.get());
+    return identityOf(written);
 }

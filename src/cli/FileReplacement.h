@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileIdentity.h"
 #include "OutputStream.h"
 
 #include <optional>
@@ -7,19 +8,17 @@
 #include <sys/stat.h>
 
 // The new content of a file, converted in place or named by -o: written to a
-// temporary file beside it (mode 0600 until done), which takes the file's
+// temporary file beside it (mode 0600 until done, open for reading too), which takes the file's
 // name only once it is complete and on disk. Until then the file itself is
 // never touched. Where the file system allows, the temporary file has no
 // name until it is complete, so even a killed process leaves nothing behind;
 // otherwise it is a hidden named file, removed on failure and on SIGINT,
-// SIGTERM or SIGHUP.
+// SIGTERM or SIGHUP, unless the caller ignores them.
 class FileReplacement {
 public:
-    // The file must be a regular file, not a symbolic link: the conversion
-    // replaces the name, and would otherwise turn a link into a copy.
-    // Throws InputError when it is none, OutputError when the temporary file
-    // cannot be made.
-    explicit FileReplacement(const std::string& file);
+    // The file converted in place, opened by openRegularFile, which gives
+    // its status. Throws OutputError when the temporary file cannot be made.
+    FileReplacement(const std::string& file, const struct stat& original);
 
     // The output file named by -o, when it is a regular file (a symbolic link
     // is followed to the file it names) or does not exist yet; none for a
@@ -39,9 +38,15 @@ public:
     // True when the input names the file this one replaces.
     bool replaces(const std::string& input) const;
 
+    // True when the new content is byte for byte that of the file open at
+    // fd: then the file is best left alone, its inode, times, links and
+    // attributes with it.
+    bool holdsTheSameAs(int fd) const;
+
     // Gives the temporary file the original's owner and permissions, forces
-    // it to disk and renames it over the original. Throws OutputError.
-    void commit();
+    // it to disk and renames it over the original; returns the new file's
+    // identity. Throws OutputError.
+    FileIdentity commit();
 
 private:
     FileReplacement(const std::string& file, const struct stat& original, bool existed);

@@ -23,10 +23,15 @@ With no FILE, or when FILE is -, read standard input.
                         classical
   -o, --output=OUT      write to the file OUT instead of standard output; a
                         regular file is replaced only once every input is
-                        converted, complete and on disk
+                        converted, complete and on disk; standard output
+                        or error (/dev/stdout, or the file it is) is written
+                        to, appending where it appends
   -i, --in-place        replace each FILE with its conversion, keeping its
                         permissions; a file is replaced only once its
-                        conversion is complete and on disk
+                        conversion is complete and on disk, and not at all
+                        when the conversion is its own bytes; a symbolic
+                        link is refused, and a file named twice converted
+                        once
   -v, --verbose         report the encoding found for each input, how GBK is
                         read, the usage s2t and s2b chose and why, and that
                         it held no invalid byte sequences
@@ -84,9 +89,17 @@ slowly.
 Input is converted a piece at a time, cut at line ends, in a longer line
 after ASCII, between two characters that no phrase joins, or else after a
 word, so phrases are never split and files of any size take little memory.
+The plain ASCII an input starts with is held until its encoding is found,
+so a refused input writes nothing; only more than 32 MB of it is written
+out as it is read. Inputs written to one output must be written in one
+encoding (GB18030 goes with GBK, BIG5-HKSCS with BIG5, plain ASCII with any
+but UTF-16): an input that differs from the first is refused, unless -t
+gives the encoding.
+
 A progress bar shows on standard error when it is a terminal, the output is
 not, and the work takes more than a second. A reader that closes the pipe
-ends the program quietly, as it ends cat.
+ends the program quietly, as it ends cat; a standard output left closed is
+an error. SIGINT, SIGTERM and SIGHUP that the caller ignores stay ignored.
 
 Exit status: 0 if every file was converted, 1 if a file could not be read,
 written, or its encoding told or kept to, 2 for a bad option.

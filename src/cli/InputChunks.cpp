@@ -21,6 +21,11 @@ InputChunks::InputChunks(const std::string& file) : name_(file == "-" ? "standar
     buffer_.resize(kChunkBytes);
 }
 
+InputChunks::InputChunks(FileDescriptor fd, const std::string& file) : fd_(std::move(fd)), name_(file)
+{
+    buffer_.resize(kChunkBytes);
+}
+
 std::string_view InputChunks::start()
 {
     while (!atEnd_ && filled_ < buffer_.size() && filled_ < firstNonAscii() + kDetectionBytes)

@@ -21,9 +21,12 @@ public:
 
     // Opens the file, or takes standard input for "-". Throws InputError.
     explicit InputChunks(const std::string& file);
+    // Reads the file already open at fd.
+    InputChunks(FileDescriptor fd, const std::string& file);
 
     // The name messages give the input.
     const std::string& name() const { return name_; }
+    int fd() const { return fd_.get(); }
 
     // The input read so far, up to kDetectionBytes from its first byte that
     // is not ASCII, or all of it when shorter, and whether that is all of it.
@@ -31,6 +34,8 @@ public:
     // Throws InputError.
     std::string_view start();
     bool isAllRead() const { return atEnd_ && detected_ == filled_; }
+    // After start: true when the input is plain ASCII to its end.
+    bool isAllAscii() { return atEnd_ && firstNonAscii() == filled_; }
 
     // After start: when the ASCII the input starts with leaves no room for
     // kDetectionBytes after it, replaces lead with that ASCII, up to its last

@@ -4,23 +4,26 @@
 #include "FileError.h"
 #include "FileReplacement.h"
 #include "HelpText.h"
+#include "HeldOutput.h"
 #include "InputChunks.h"
+#include "JoinedEncoding.h"
 #include "OutputStream.h"
 #include "ProgressBar.h"
+#include "RegularFile.h"
+#include "StandardStreams.h"
 #include "StreamConversion.h"
 #include "Unwritable.h"
 
-#include <fcntl.h>
 #include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
 #include <new>
 
 namespace {
@@ -28,15 +31,6 @@ namespace {
 void report(const std::string& message)
 {
     std::fprintf(stderr, "tamsel-convert: %s\n", message.c_str());
-}
-
-int printToStandardOutput(const char* text)
-{
-    if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0) {
-        report("standard output: " + reasonOf(errno));
-        return 1;
-    }
-    return 0;
 }
 
 void reportEncoding(const ConversionOptions& options, const std::string& name, const FileEncodings& encodings)
@@ -99,19 +93,28 @@ std::string asciiFor(const ConversionOptions& options, std::string_view ascii)
     return encoded;
 }
 
-// Finds the input's encodings and converts it.
-void convertFile(const ConversionOptions& options, InputChunks& input, OutputStream& output, ProgressBar& progress)
+// Finds the input's encodings and converts it. Where joined is given, the
+// input is refused unless it is written in the encoding of those before it.
+// The ASCII the input starts with is held until its encoding is found, so a
+// refused input writes nothing.
+void convertFile(const ConversionOptions& options, InputChunks& input, OutputStream& output, ProgressBar& progress,
+                 JoinedEncoding* joined)
 {
-    bool started = false;
+    HeldOutput lead(output);
     const auto passAscii = [&](std::string_view ascii) {
-        if (!started && options.to && options.to->byteOrderMark)
-            output.write(conversion::byteOrderMark(options.to->encoding));
-        started = true;
-        output.write(asciiFor(options, ascii));
+        if (lead.isEmpty() && options.to && options.to->byteOrderMark)
+            lead.write(conversion::byteOrderMark(options.to->encoding));
+        lead.write(asciiFor(options, ascii));
         progress.advance(ascii.size());
     };
     FileEncodings encodings = fileEncodings(options, input, passAscii);
-    encodings.writesByteOrderMark = encodings.writesByteOrderMark && !started;
+    if (joined != nullptr) {
+        const bool plainAscii = conversion::unitSize(encodings.to) == 1 && !encodings.writesByteOrderMark
+            && input.isAllAscii();
+        joined->accept(input.name(), encodings.to, plainAscii);
+    }
+    encodings.writesByteOrderMark = encodings.writesByteOrderMark && lead.isEmpty();
+    lead.release();
     reportEncoding(options, input.name(), encodings);
     const StreamResult result = convertStream(options.direction, options.usage, encodings,
                                               {options.from.has_value(), options.writesSubstitutes}, input, output,
@@ -142,11 +145,12 @@ int convertEach(const ConversionOptions& options, const std::vector<std::string>
                 bool stopAtFailure)
 {
     ProgressBar progress(::isatty(STDERR_FILENO) && !::isatty(output.fd()), totalSize(files));
+    JoinedEncoding joined;
     int status = 0;
     for (const std::string& file : files) {
         try {
             InputChunks input(file);
-            convertFile(options, input, output, progress);
+            convertFile(options, input, output, progress, &joined);
         } catch (const InputError& error) {
             progress.clear();
             report(error.what());
@@ -190,11 +194,13 @@ int convertToReplacedFile(const ConversionOptions& options, const std::vector<st
 int convertToOutput(const ConversionOptions& options)
 {
     const std::vector<std::string> files = options.files.empty() ? std::vector<std::string>{"-"} : options.files;
-    if (options.output) {
+    std::optional<OutputStream> standard
+        = options.output ? OutputStream::standardStreamNamed(*options.output) : OutputStream();
+    if (!standard) {
         if (std::optional<FileReplacement> replacement = FileReplacement::ofOutput(*options.output))
             return convertToReplacedFile(options, files, *replacement);
     }
-    OutputStream output = options.output ? OutputStream(*options.output) : OutputStream();
+    OutputStream output = standard ? std::move(*standard) : OutputStream(*options.output);
     if (refuseOutputAsInput(files, [&](const std::string& file) { return output.isSameFileAs(file); }))
         return 1;
     const int status = convertEach(options, files, output, false);
@@ -202,16 +208,39 @@ int convertToOutput(const ConversionOptions& options)
     return status;
 }
 
+// Converts the file where it is, unless its conversion is the same bytes.
+// Returns the file's identity afterwards.
+FileIdentity convertOneInPlace(const ConversionOptions& options, RegularFile file, const std::string& name,
+                               ProgressBar& progress)
+{
+    FileReplacement replacement(name, file.status);
+    InputChunks input(std::move(file.fd), name);
+    convertFile(options, input, replacement.output(), progress, nullptr);
+    if (replacement.holdsTheSameAs(input.fd())) {
+        if (options.verbose)
+            report(name + ": its conversion is the same bytes: left as it was");
+        return identityOf(file.status);
+    }
+    return replacement.commit();
+}
+
 int convertInPlace(const ConversionOptions& options)
 {
     ProgressBar progress(::isatty(STDERR_FILENO), totalSize(options.files));
+    // A file named twice is converted once: b2s on text already simplified
+    // would lose characters. Another link to it still names the original,
+    // converted on its own.
+    std::set<FileIdentity> seen;
     int status = 0;
     for (const std::string& file : options.files) {
         try {
-            FileReplacement replacement(file);
-            InputChunks input(file);
-            convertFile(options, input, replacement.output(), progress);
-            replacement.commit();
+            RegularFile opened = openRegularFile(file);
+            if (seen.contains(identityOf(opened.status))) {
+                if (options.verbose)
+                    report(file + ": named before: converted once");
+                continue;
+            }
+            seen.insert(convertOneInPlace(options, std::move(opened), file, progress));
         } catch (const InputError& error) {
             progress.clear();
             report(error.what());
@@ -234,15 +263,18 @@ int convertInPlace(const ConversionOptions& options)
     std::_Exit(1);
 }
 
-// A standard stream left closed by the caller would otherwise be the next
-// file opened, and messages meant for standard error would land in the
-// user's data.
-void openClosedStandardStreams()
+// Help and version text fail as the conversions do: quietly for a reader
+// that has gone, else with a message.
+int printToStandardOutput(const char* text)
 {
-    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF
-            && ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) != fd)
-            std::_Exit(1);
+    try {
+        OutputStream().write(text);
+        return 0;
+    } catch (const OutputError& error) {
+        if (error.isBrokenPipe())
+            endLikeABrokenPipe();
+        report(error.what());
+        return 1;
     }
 }
 
