@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMenu>
+#include <QSplitter>
 
 #include <memory>
 
@@ -94,6 +95,19 @@ private slots:
         QTest::newRow("homepage") << "RzURLLabel1" << "Homepage: " TAMSEL_HOMEPAGE << QAccessible::Link;
         QTest::newRow("email") << "RzURLLabel2" << "Email: " TAMSEL_MAIL << QAccessible::Link;
         QTest::newRow("convert") << "BtnDo" << "转换 >>" << QAccessible::Button;
+        QTest::newRow("skin") << "FS" << "窗口背景" << QAccessible::Graphic;
+        QTest::newRow("caption band") << "LabelTitle" << "标题栏" << QAccessible::StaticText;
+    }
+
+    // The handle between the panes, which a drag moves.
+    void theDividerIsANamedSeparator()
+    {
+        auto* splitter = qobject_cast<QSplitter*>(control("RzSplitter1"));
+        QVERIFY(splitter);
+        QAccessibleInterface* handle = accessible(splitter->handle(1));
+        QVERIFY(handle);
+        QCOMPARE(handle->text(QAccessible::Name), QStringLiteral("分隔条"));
+        QCOMPARE(handle->role(), QAccessible::Separator);
     }
 
     void controlsHaveNamesAndRoles()

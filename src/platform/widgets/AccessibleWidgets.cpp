@@ -73,6 +73,9 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
             return new PressableAccessible(image, QAccessible::Button, [image] { image->click(); });
         return new QAccessibleWidget(image, QAccessible::Graphic);
     }
+    // Qt gives the handle between a splitter's panes no role of its own.
+    if (className == QLatin1String("QSplitterHandle"))
+        return new QAccessibleWidget(widget, QAccessible::Separator);
     if (className == QLatin1String("QWidget") && isFrame(widget))
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
