@@ -55,6 +55,10 @@ void startWithFaults(QProcess& process, const QString& folder, const QStringList
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_PRELOAD", TAMSEL_FILE_FAULTS);
+    // A program built with AddressSanitizer takes a library loaded before
+    // its runtime as a fault of its own.
+    const QString sanitizer = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
     for (const QString& fault : faults)
         environment.insert(fault.section('=', 0, 0), fault.section('=', 1));
     process.setProcessEnvironment(environment);
@@ -177,8 +181,9 @@ void TamselConvertFiles::interruptedConversion()
         const QFileInfoList temporaries = folder.entryInfoList({".tamsel-*"}, QDir::Files | QDir::Hidden);
         return !temporaries.isEmpty() && temporaries.first().size() > 0;
     };
-    while (!writing() && process.state() == QProcess::Running)
-        ::usleep(1000);
+    // waitForFinished lets the process's state follow its end.
+    while (!writing() && process.state() == QProcess::Running && !process.waitForFinished(1)) {
+    }
     if (process.state() != QProcess::Running)
         QSKIP("the conversion ended before it could be interrupted");
     ::kill(static_cast<pid_t>(process.processId()), signal);

@@ -151,7 +151,7 @@ void EncodingDetectionTest::tellsWhatElseTheTextIs()
     QFETCH(std::optional<TextEncoding>, likely);
     const conversion::DetectedEncoding found
         = conversion::detectEncoding(std::string_view(bytes.constData(), std::size_t(bytes.size())), true);
-    QCOMPARE(found.encoding, std::optional<TextEncoding>());
+    QVERIFY(!found.encoding);
     QCOMPARE(QString(found.reason), reason);
     QCOMPARE(found.notChinese, notChinese);
     QCOMPARE(found.likely, likely);
