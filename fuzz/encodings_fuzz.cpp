@@ -1,12 +1,12 @@
 // libFuzzer target for the text encodings, their detection and the Unicode
 // route. Any bytes decode in every encoding; bytes found plain GBK read as
 // code page 936 alone, with no invalid byte; what UTF-8, UTF-16 and GB18030
-// decode to comes back from their encoders unchanged; a cut point
-// lies between characters, so decoding the two pieces gives the whole, and
-// where no phrase joins the characters on either side, the two pieces
-// converted apart give the whole converted at once; and the Unicode route
-// gives what its plain reference gives, on characters and on UTF-8 bytes
-// alike.
+// decode to comes back from their encoders unchanged; a cut point, and a
+// character's offset, lie between characters, so decoding the two pieces
+// gives the whole, and where no phrase joins the characters on either side,
+// the two pieces converted apart give the whole converted at once; and the
+// Unicode route gives what its plain reference gives, on characters and on
+// UTF-8 bytes alike.
 #include "EncodingDetection.h"
 #include "PlainGbk.h"
 #include "ScriptRuns.h"
@@ -71,6 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(first + rest == text);
         // Only where every neighbour may be joined is a cut made between two that are.
         const bool apart = first.empty() || rest.empty() || !conversion::mayBeJoined(first.back(), rest.front());
+
+        // A character's offset starts the bytes of the characters after it.
+        const std::size_t middle = text.size() / 2;
+        check(decoded(encoding, input.substr(0, conversion::offsetOfCharacter(encoding, input, middle))).size()
+              == middle);
 
         const bool lossless = encoding != TextEncoding::Gbk && encoding != TextEncoding::Big5
             && encoding != TextEncoding::Big5Hkscs;
