@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string_view>
+
+namespace conversion {
+
+// Bytes in memory from malloc, which a C caller frees with free(): a
+// conversion writes straight into it, and it changes hands without a copy.
+// Always one byte beyond its size, a zero, so the bytes read as a C string.
+class HeapBytes {
+public:
+    HeapBytes() = default;
+    HeapBytes(const HeapBytes&) = delete;
+    HeapBytes& operator=(const HeapBytes&) = delete;
+    ~HeapBytes() { std::free(data_); }
+
+    std::size_t size() const { return size_; }
+    std::string_view view() const { return {data_, size_}; }
+
+    // Room for more bytes after the size; returns where they go. Throws
+    // std::bad_alloc.
+    char* reserveMore(std::size_t more)
+    {
+        if (capacity_ - size_ < more + 1) {
+            // Slack only when growing, so that one conversion takes no more than its worst case.
+            const std::size_t capacity = size_ + more + 1 + size_ / 2;
+            void* grown = std::realloc(data_, capacity);
+            if (grown == nullptr)
+                throw std::bad_alloc();
+            data_ = static_cast<char*>(grown);
+            capacity_ = capacity;
+        }
+        return data_ + size_;
+    }
+
+    // Counts as written the given number of bytes that reserveMore made room for.
+    void grow(std::size_t written)
+    {
+        size_ += written;
+        data_[size_] = '\0';
+    }
+
+    void truncate(std::size_t size)
+    {
+        if (size < size_) {
+            size_ = size;
+            data_[size_] = '\0';
+        }
+    }
+
+    void append(std::string_view bytes)
+    {
+        std::memcpy(reserveMore(bytes.size()), bytes.data(), bytes.size());
+        grow(bytes.size());
+    }
+
+    // The bytes, for the caller to free, zero-terminated even when empty.
+    // Throws std::bad_alloc.
+    char* release()
+    {
+        reserveMore(0);
+        data_[size_] = '\0';
+        // A conversion reserves for its worst case, up to three times what it writes.
+        if (capacity_ > 2 * (size_ + 1)) {
+            if (void* shrunk = std::realloc(data_, size_ + 1))
+                data_ = static_cast<char*>(shrunk);
+        }
+        char* released = data_;
+        data_ = nullptr;
+        size_ = capacity_ = 0;
+        return released;
+    }
+
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+} // namespace conversion
