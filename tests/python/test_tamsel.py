@@ -146,11 +146,8 @@ def sample(size, seed):
     return "".join(text)
 
 
-@pytest.mark.parametrize("seed, largest", [(1, 8), (2, 1000), (3, 300_000)])
-def test_streaming_in_random_pieces_equals_the_whole(seed, largest):
-    text = sample(400_000 if largest > 1000 else 60_000, seed)
-    rng = random.Random(seed)
-    converter = tamsel.Converter("s2t")
+def fed_in_pieces(converter, text, rng, largest):
+    """The converter's outputs for the text fed in random pieces, joined."""
     out = []
     at = 0
     while at < len(text):
@@ -158,18 +155,17 @@ def test_streaming_in_random_pieces_equals_the_whole(seed, largest):
         out.append(converter.feed(text[at : at + size]))
         at += size
     out.append(converter.finish())
-    assert "".join(out) == tamsel.convert(text)
+    return out[0][:0].join(out)
 
+
+@pytest.mark.parametrize("seed, largest", [(1, 8), (2, 1000), (3, 300_000)])
+def test_streaming_in_random_pieces_equals_the_whole(seed, largest):
+    text = sample(400_000 if largest > 1000 else 60_000, seed)
+    rng = random.Random(seed)
+    assert fed_in_pieces(tamsel.Converter("s2t"), text, rng, largest) == tamsel.convert(text)
     data = text.replace("😀", "").encode("gbk")
-    converter = tamsel.Converter("s2b", from_encoding="gbk")
-    pieces = []
-    at = 0
-    while at < len(data):
-        size = rng.randint(1, largest)
-        pieces.append(converter.feed(data[at : at + size]))
-        at += size
-    pieces.append(converter.finish())
-    assert b"".join(pieces) == tamsel.convert_bytes(data, "s2b", "gbk", "big5")
+    converted = fed_in_pieces(tamsel.Converter("s2b", from_encoding="gbk"), data, rng, largest)
+    assert converted == tamsel.convert_bytes(data, "s2b", "gbk", "big5")
 
 
 def test_streaming_errors_count_from_the_start():

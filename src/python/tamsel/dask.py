@@ -49,20 +49,14 @@ def convert_file(
     return target
 
 
-def convert_folder(
-    source: str,
-    target: str,
-    direction: str = "s2t",
-    from_encoding: Optional[str] = None,
-    to_encoding: Optional[str] = None,
-    usage: str = "auto",
-    client: Optional[object] = None,
-) -> List[str]:
+def convert_folder(source: str, target: str, direction: str = "s2t", client: Optional[object] = None,
+                   **options: Optional[str]) -> List[str]:
     """Convert every file under source into target on the Dask cluster.
 
-    client is a distributed.Client, by default the one of the current
-    context (distributed.get_client()). Returns the converted files' paths;
-    the first file that fails raises its error once all have run.
+    options are convert_file's: from_encoding, to_encoding, usage. client
+    is a distributed.Client, by default the one of the current context
+    (distributed.get_client()). Returns the converted files' paths; the
+    first file that fails raises its error once all have run.
     """
     from distributed import get_client, wait
 
@@ -70,16 +64,7 @@ def convert_folder(
     root = Path(source)
     files = sorted(p for p in root.rglob("*") if p.is_file())
     futures = [
-        client.submit(
-            convert_file,
-            str(f),
-            str(Path(target) / f.relative_to(root)),
-            direction,
-            from_encoding,
-            to_encoding,
-            usage,
-            pure=False,
-        )
+        client.submit(convert_file, str(f), str(Path(target) / f.relative_to(root)), direction, pure=False, **options)
         for f in files
     ]
     wait(futures)
