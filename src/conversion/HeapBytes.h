@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 #include <string_view>
 
 namespace conversion {
@@ -14,9 +15,17 @@ namespace conversion {
 class HeapBytes {
 public:
     HeapBytes() = default;
+    // Writes into the caller's memory instead, which never grows: a caller
+    // that converts text after text keeps one buffer, and pays for fresh
+    // memory once. Throws std::length_error when more is asked for.
+    HeapBytes(char* data, std::size_t capacity) : data_(data), capacity_(capacity), borrowed_(true) {}
     HeapBytes(const HeapBytes&) = delete;
     HeapBytes& operator=(const HeapBytes&) = delete;
-    ~HeapBytes() { std::free(data_); }
+    ~HeapBytes()
+    {
+        if (!borrowed_)
+            std::free(data_);
+    }
 
     std::size_t size() const { return size_; }
     std::string_view view() const { return {data_, size_}; }
@@ -26,6 +35,8 @@ public:
     char* reserveMore(std::size_t more)
     {
         if (capacity_ - size_ < more + 1) {
+            if (borrowed_)
+                throw std::length_error("no room for the conversion");
             // Slack only when growing, so that one conversion takes no more than its worst case.
             const std::size_t capacity = size_ + more + 1 + size_ / 2;
             void* grown = std::realloc(data_, capacity);
@@ -59,6 +70,7 @@ public:
     }
 
     // The bytes, for the caller to free, zero-terminated even when empty.
+    // Not for borrowed memory.
     // Throws std::bad_alloc.
     char* release()
     {
@@ -79,6 +91,7 @@ private:
     char* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
+    bool borrowed_ = false;
 };
 
 } // namespace conversion

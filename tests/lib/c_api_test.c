@@ -145,6 +145,14 @@ static void test_conversions(void)
             fprintf(stderr, "conversion case %zu: status %d (%s)\n", i, (int)s, error.message);
         CHECK(s == TAMSEL_OK && error.status == TAMSEL_OK && same(out, length, cases[i].out));
         tamsel_free(out);
+        char buffer[128];
+        const size_t bound = tamsel_output_bound(cases[i].in.length);
+        CHECK(bound <= sizeof buffer);
+        CHECK(tamsel_convert_bytes_into(cases[i].direction, cases[i].usage, cases[i].from, cases[i].to, 0, cases[i].in.data,
+                                        cases[i].in.length, buffer, bound, &length, NULL) == TAMSEL_OK);
+        CHECK(same(buffer, length, cases[i].out));
+        CHECK(tamsel_convert_bytes_into(cases[i].direction, cases[i].usage, cases[i].from, cases[i].to, 0, cases[i].in.data,
+                                        cases[i].in.length, buffer, bound - 1, &length, &error) == TAMSEL_ERROR_ARGUMENT);
         if (cases[i].from != TAMSEL_UTF8 || cases[i].to != TAMSEL_UTF8)
             continue;
         CHECK(tamsel_convert(cases[i].direction, cases[i].usage, 0, cases[i].in.data, cases[i].in.length, &out,
@@ -189,6 +197,10 @@ static void test_failures(void)
             fprintf(stderr, "failure case %zu: status %d offset %zu (%s)\n", i, (int)s, error.offset, error.message);
         CHECK(s == cases[i].status && error.status == s && out == NULL);
         CHECK(error.offset == cases[i].offset && error.character == cases[i].character && error.message[0] != '\0');
+        char buffer[64];
+        CHECK(tamsel_convert_bytes_into(cases[i].direction, TAMSEL_USAGE_AUTO, cases[i].from, cases[i].to, cases[i].flags,
+                                        cases[i].in.data, cases[i].in.length, buffer, sizeof buffer, &length, &error) == s);
+        CHECK(error.offset == cases[i].offset);
         const unsigned replace = s == TAMSEL_ERROR_INVALID_INPUT ? TAMSEL_REPLACE_INVALID : TAMSEL_REPLACE_UNWRITABLE;
         CHECK(tamsel_convert_bytes(cases[i].direction, TAMSEL_USAGE_AUTO, cases[i].from, cases[i].to, replace,
                                    cases[i].in.data, cases[i].in.length, &out, &length, &error) == TAMSEL_OK);
@@ -220,6 +232,9 @@ static void test_arguments(void)
     CHECK(tamsel_convert(TAMSEL_S2T, TAMSEL_USAGE_AUTO, 0, NULL, 1, &out, &length, NULL) == TAMSEL_ERROR_ARGUMENT);
     CHECK(tamsel_convert(TAMSEL_S2T, TAMSEL_USAGE_AUTO, 0, "a", 1, NULL, &length, NULL) == TAMSEL_ERROR_ARGUMENT);
     CHECK(tamsel_convert(TAMSEL_S2T, TAMSEL_USAGE_AUTO, 0, "a", 1, &out, NULL, NULL) == TAMSEL_ERROR_ARGUMENT);
+    CHECK(tamsel_convert_bytes_into(TAMSEL_S2T, TAMSEL_USAGE_AUTO, TAMSEL_UTF8, TAMSEL_UTF8, 0, "a", 1, NULL, 64, &length, NULL)
+          == TAMSEL_ERROR_ARGUMENT);
+    CHECK(tamsel_output_bound((size_t)-1) == (size_t)-1);
     CHECK(tamsel_convert(TAMSEL_S2T, TAMSEL_USAGE_AUTO, 0, NULL, 0, &out, &length, NULL) == TAMSEL_OK && length == 0);
     tamsel_free(out);
     tamsel_detection detection;

@@ -107,6 +107,17 @@ TAMSEL_API tamsel_status tamsel_convert_bytes(tamsel_direction direction, tamsel
                                               const char* bytes, size_t length, char** out,
                                               size_t* out_length, tamsel_error* error);
 
+/* The same into the caller's memory, out, of capacity bytes, which must be
+ * at least tamsel_output_bound(length): a caller converting text after text
+ * into one buffer spares the allocation, and the first writes to fresh
+ * memory, which can cost as much as the conversion. *out_length is the
+ * length written, followed by a zero byte. */
+TAMSEL_API size_t tamsel_output_bound(size_t length);
+TAMSEL_API tamsel_status tamsel_convert_bytes_into(tamsel_direction direction, tamsel_usage usage,
+                                                   tamsel_encoding from, tamsel_encoding to, unsigned flags,
+                                                   const char* bytes, size_t length, char* out, size_t capacity,
+                                                   size_t* out_length, tamsel_error* error);
+
 /* Frees what a conversion gave; NULL is allowed. */
 TAMSEL_API void tamsel_free(void* bytes);
 
