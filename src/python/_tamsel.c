@@ -149,13 +149,15 @@ static int read_encoding(PyObject* value, tamsel_encoding* encoding)
 }
 
 PyDoc_STRVAR(convert_doc,
-"convert(text, direction='s2t', usage='auto', errors='strict') -> str\n\
+"convert($module, /, text, direction='s2t', usage='auto', errors='strict')\n\
+--\n\
 \n\
-Converts text: 's2t' simplified to traditional, 't2s' traditional to\n\
-simplified, 'b2s' and 's2b' the same through BIG5 (before and after the\n\
-script change), where a character BIG5 lacks becomes its best fit or, with\n\
-errors='replace', '?'; with errors='strict' it raises\n\
-UnwritableCharacterError, whose offset counts characters.\n\
+The conversion of text, a str: 's2t' simplified to traditional, 't2s'\n\
+traditional to simplified, 'b2s' and 's2b' the same through BIG5 (before\n\
+and after the script change), where a character BIG5 lacks becomes its\n\
+best fit where Windows' table has one; one without raises\n\
+UnwritableCharacterError, whose offset counts characters, or with\n\
+errors='replace' becomes '?'.\n\
 usage ('auto', 'modern', 'classical') is how s2t and s2b choose forms:\n\
 'auto' judges from the first 32 KB whether the text reads as classical.");
 
@@ -195,7 +197,8 @@ static PyObject* py_convert(PyObject* module, PyObject* const* args, Py_ssize_t 
 }
 
 PyDoc_STRVAR(convert_bytes_doc,
-"convert_bytes(data, direction, from_encoding, to_encoding, usage='auto', errors='strict') -> bytes\n\
+"convert_bytes($module, /, data, direction, from_encoding, to_encoding, usage='auto', errors='strict')\n\
+--\n\
 \n\
 Converts bytes in from_encoding into bytes in to_encoding (both named:\n\
 'utf-8', 'gbk', 'big5', 'big5-hkscs', 'gb18030', 'utf-16', 'utf-16le',\n\
@@ -233,9 +236,10 @@ static PyObject* py_convert_bytes(PyObject* module, PyObject* const* args, Py_ss
 }
 
 PyDoc_STRVAR(detect_doc,
-"detect(data) -> tuple[str, int, str]\n\
+"detect($module, data, /)\n\
+--\n\
 \n\
-The encoding of data as tamsel-convert finds it, the length of the\n\
+Returns (encoding, mark_length, reason): the encoding of data as tamsel-convert finds it, the length of the\n\
 byte-order mark it starts with, and how it was found; raises\n\
 UndetectedEncodingError, saying why, when it cannot be told.");
 
@@ -259,7 +263,8 @@ static PyObject* py_detect(PyObject* module, PyObject* arg)
 }
 
 PyDoc_STRVAR(output_encoding_doc,
-"output_encoding(direction, from_encoding) -> str\n\
+"output_encoding($module, direction, from_encoding, /)\n\
+--\n\
 \n\
 The encoding tamsel-convert writes when none is asked for: the input's,\n\
 except that s2b writes BIG5 and BIG5 converted to simplified is written as GBK.");

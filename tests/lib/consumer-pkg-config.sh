@@ -8,8 +8,10 @@ build=$1 source=$2 readme=$3 extra=${4:-}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
-test "$(pkg-config --modversion tamsel)" = "$(sed -n 's/^Version: //p' "$PKG_CONFIG_PATH/tamsel.pc")"
+# lib, or lib/<triplet> where the prefix is Debian's.
+pc=$(find "$prefix" -name tamsel.pc)
+export PKG_CONFIG_PATH="${pc%/tamsel.pc}"
+test "$(pkg-config --modversion tamsel)" = "$(sed -n 's/^Version: //p' "$pc")"
 
 compile() {
   # shellcheck disable=SC2046,SC2086 # the flags are words
