@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <stdexcept>
 #include <string_view>
+
+#include <sys/mman.h>
 
 namespace conversion {
 
@@ -44,6 +47,7 @@ public:
                 throw std::bad_alloc();
             data_ = static_cast<char*>(grown);
             capacity_ = capacity;
+            adviseHugePages();
         }
         return data_ + size_;
     }
@@ -88,6 +92,19 @@ public:
     }
 
 private:
+    // A large result is written to fresh memory, whose first writes fault a
+    // page at a time: on a virtual machine that can cost more than the
+    // conversion. Huge pages take a fault each 2 MB; it is only advice.
+    void adviseHugePages()
+    {
+        constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
+        if (capacity_ < 4 * kHuge)
+            return;
+        const auto start = (reinterpret_cast<std::uintptr_t>(data_) + kHuge - 1) & ~(kHuge - 1);
+        const auto end = (reinterpret_cast<std::uintptr_t>(data_) + capacity_) & ~(kHuge - 1);
+        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    }
+
     char* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
