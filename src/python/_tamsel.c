@@ -6,10 +6,14 @@
 
 #include <tamsel/tamsel.h>
 
+#include <stdint.h>
 #include <string.h>
+#include <sys/mman.h>
 
 /* Below this, taking the GIL back costs more than other threads gain. */
 #define RELEASE_GIL_BYTES (64 * 1024)
+/* From this on, a result's str is made in memory on huge pages. */
+#define LARGE_RESULT_BYTES ((size_t)8 << 20)
 
 /* The exceptions, made once at import. */
 static PyObject* error_type;
@@ -148,6 +152,60 @@ static int read_encoding(PyObject* value, tamsel_encoding* encoding)
     return -1;
 }
 
+/* A large result is written to fresh memory, whose first writes fault a
+ * page at a time: on a virtual machine that costs more than the conversion.
+ * Huge pages take a fault each 2 MB; it is only advice. */
+#define HUGE_PAGE ((uintptr_t)2 << 20)
+
+static void advise_huge_pages(void* data, size_t size)
+{
+    const uintptr_t start = ((uintptr_t)data + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+    const uintptr_t end = ((uintptr_t)data + size) & ~(HUGE_PAGE - 1);
+    if (end > start)
+        madvise((void*)start, end - start, MADV_HUGEPAGE);
+}
+
+/* The str of a large result, valid UTF-8, in memory advised so. Its kind
+ * follows from its largest lead byte, as a str must have the smallest. */
+static PyObject* large_str(const char* utf8, size_t length)
+{
+    const unsigned char* in = (const unsigned char*)utf8;
+    Py_ssize_t count = 0;
+    unsigned char lead = 0;
+    for (size_t i = 0; i < length; ++i) {
+        if ((in[i] & 0xC0) != 0x80) {
+            ++count;
+            lead = in[i] > lead ? in[i] : lead;
+        }
+    }
+    const Py_UCS4 max = lead < 0x80 ? 0x7F : lead < 0xC4 ? 0xFF : lead < 0xF0 ? 0xFFFF : 0x10FFFF;
+    PyObject* text = PyUnicode_New(count, max);
+    if (text == NULL)
+        return NULL;
+    const int kind = PyUnicode_KIND(text);
+    void* data = PyUnicode_DATA(text);
+    advise_huge_pages(data, (size_t)count * (size_t)kind);
+    for (size_t i = 0, j = 0; i < length; ++j) {
+        const unsigned c = in[i];
+        Py_UCS4 ch;
+        if (c < 0x80) {
+            ch = c;
+            i += 1;
+        } else if (c < 0xE0) {
+            ch = (c & 0x1Fu) << 6 | (in[i + 1] & 0x3Fu);
+            i += 2;
+        } else if (c < 0xF0) {
+            ch = (c & 0x0Fu) << 12 | (in[i + 1] & 0x3Fu) << 6 | (in[i + 2] & 0x3Fu);
+            i += 3;
+        } else {
+            ch = (c & 0x07u) << 18 | (in[i + 1] & 0x3Fu) << 12 | (in[i + 2] & 0x3Fu) << 6 | (in[i + 3] & 0x3Fu);
+            i += 4;
+        }
+        PyUnicode_WRITE(kind, data, j, ch);
+    }
+    return text;
+}
+
 PyDoc_STRVAR(convert_doc,
 "convert($module, /, text, direction='s2t', usage='auto', errors='strict')\n\
 --\n\
@@ -191,7 +249,8 @@ static PyObject* py_convert(PyObject* module, PyObject* const* args, Py_ssize_t 
     }
     if (status != TAMSEL_OK)
         return raise_error(&error, text, (size_t)length);
-    PyObject* result = PyUnicode_DecodeUTF8(out, (Py_ssize_t)out_length, NULL);
+    PyObject* result = out_length >= LARGE_RESULT_BYTES ? large_str(out, out_length)
+                                                        : PyUnicode_DecodeUTF8(out, (Py_ssize_t)out_length, NULL);
     tamsel_free(out);
     return result;
 }

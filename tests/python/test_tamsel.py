@@ -130,6 +130,18 @@ def test_usage():
     assert tamsel.convert("孔子云：", usage="modern") == "孔子雲："
 
 
+@pytest.mark.parametrize(
+    "text, expected",
+    [("plain ASCII ", "plain ASCII "), ("café ", "café "), ("Ωμέγα ", "Ωμέγα "), ("头发😀", "頭髮😀")],
+)
+def test_large_results_in_each_kind_of_str(text, expected):
+    # Made apart from short results, in the smallest kind that holds them.
+    count = (9 << 20) // len(text.encode()) + 1
+    converted = tamsel.convert(text * count)
+    assert converted == expected * count
+    assert converted.isascii() == text.isascii()
+
+
 def test_a_100_mb_string():
     count = (100 << 20) // len(SIMPLIFIED.encode())
     assert tamsel.convert(SIMPLIFIED * count) == TRADITIONAL * count
