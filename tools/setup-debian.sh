@@ -7,7 +7,8 @@ packages=(
   qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev libxcb1-dev
   libicu-dev
   clang libclang-rt-14-dev
-  libbenchmark-dev libopencc-dev opencc
+  libbenchmark-dev libopencc-dev opencc libopencc1.1
+  python3-dev python3-pytest python3-dask python3-distributed
   fonts-arphic-uming fonts-dejavu-core
   libxcb-shape0-dev
   xvfb xauth openbox xcompmgr imagemagick x11-utils xdotool

@@ -10,6 +10,7 @@
 #include "TextCut.h"
 #include "UnicodeConversion.h"
 #include "Unwritable.h"
+#include "UsageJudgement.h"
 #include "Utf8Conversion.h"
 
 #include "nls/Utf8.h"
@@ -105,23 +106,6 @@ std::string_view convertChunk(const FileEncodings& encodings, Converter& c, Loss
     return c.result;
 }
 
-// The usage the input reads in, judged from the start of its first chunk:
-// of a file, or of what a pipe has given so far, which a line at a time
-// cannot wait for more of. The start holds the few thousand Han characters
-// that are weighed; decoding all of the chunk would cost more than
-// converting it.
-nls::Usage usageOf(conversion::TextEncoding encoding, std::string_view bytes)
-{
-    constexpr std::size_t kSampleBytes = std::size_t{32} << 10;
-    if (bytes.size() > kSampleBytes) {
-        const std::size_t cut = conversion::cutPoint(encoding, bytes.substr(0, kSampleBytes));
-        bytes = bytes.substr(0, cut > 0 ? cut : bytes.size());
-    }
-    std::u32string text;
-    conversion::decodeText(encoding, bytes, text);
-    return conversion::usageOf(text);
-}
-
 // Converts chunks until the input ends; the first thread starts the others.
 class StreamThreads {
 public:
@@ -163,7 +147,7 @@ private:
         try {
             for (std::size_t number, offset; turns_.read(converter.bytes, number, offset);) {
                 if (number == 0 && judgesUsage_)
-                    setUsage(usageOf(encodings_.from, converter.bytes));
+                    setUsage(conversion::usageOfStart(encodings_.from, converter.bytes));
                 if (thread == 0 && helpers_.empty() && converter.bytes.size() >= kChunkForThreads)
                     startHelpers();
                 const std::size_t inputBytes = converter.bytes.size();

@@ -83,7 +83,8 @@ constexpr Direction kDirections[] = {Direction::SimplifiedToTraditional, Directi
 // be joined (头发头发…), the end of the last word that the direction's
 // script change settles on in them, so no phrase is cut; else the end of the
 // last character.
-std::size_t characterCut(TextEncoding encoding, std::string_view bytes, std::optional<Direction> direction)
+std::size_t characterCut(TextEncoding encoding, std::string_view bytes, std::optional<Direction> direction,
+                         bool apartOnly)
 {
     std::vector<std::size_t> starts;
     std::u32string characters;
@@ -100,8 +101,8 @@ std::size_t characterCut(TextEncoding encoding, std::string_view bytes, std::opt
         characters.push_back(character);
         end += length;
     }
-    if (apart > 0 || !direction)
-        return apart > 0 ? apart : end;
+    if (apart > 0 || apartOnly || !direction)
+        return apart > 0 || apartOnly ? apart : end;
     const detail::CharacterTable& table = detail::characterTable(*direction);
     for (char32_t& c : characters)
         c = detail::joinable(table, c) ? char32_t{table.entries[c].character} : c;
@@ -109,7 +110,7 @@ std::size_t characterCut(TextEncoding encoding, std::string_view bytes, std::opt
     return word > 0 ? starts[word] : end;
 }
 
-std::size_t utf16CutPoint(std::string_view bytes, bool bigEndian, std::optional<Direction> direction)
+std::size_t utf16CutPoint(std::string_view bytes, bool bigEndian, std::optional<Direction> direction, bool apartOnly)
 {
     const auto unitBefore = [&](std::size_t end) {
         const auto high = static_cast<unsigned char>(bytes[end - (bigEndian ? 2 : 1)]);
@@ -125,7 +126,25 @@ std::size_t utf16CutPoint(std::string_view bytes, bool bigEndian, std::optional<
         if (unitBefore(i) < 0x80)
             return i;
     }
-    return characterCut(bigEndian ? TextEncoding::Utf16Be : TextEncoding::Utf16Le, bytes, direction);
+    return characterCut(bigEndian ? TextEncoding::Utf16Be : TextEncoding::Utf16Le, bytes, direction, apartOnly);
+}
+
+// cutPoint, or with apartOnly cutApart.
+std::size_t cutWhere(TextEncoding encoding, std::string_view bytes, std::optional<Direction> direction, bool apartOnly)
+{
+    if (bytes.empty())
+        return 0;
+    if (unitSize(encoding) == 2)
+        return utf16CutPoint(bytes, encoding == TextEncoding::Utf16Be, direction, apartOnly);
+    for (std::size_t i = bytes.size(); i > 0; --i) {
+        if (bytes[i - 1] == '\n')
+            return i;
+    }
+    for (std::size_t i = bytes.size(); i > 0; --i) {
+        if (isCharBoundaryByte(encoding, static_cast<unsigned char>(bytes[i - 1])))
+            return i;
+    }
+    return characterCut(encoding, bytes, direction, apartOnly);
 }
 
 } // namespace
@@ -143,19 +162,12 @@ bool mayBeJoined(char32_t before, char32_t after)
 
 std::size_t cutPoint(TextEncoding encoding, std::string_view bytes, std::optional<Direction> direction)
 {
-    if (bytes.empty())
-        return 0;
-    if (unitSize(encoding) == 2)
-        return utf16CutPoint(bytes, encoding == TextEncoding::Utf16Be, direction);
-    for (std::size_t i = bytes.size(); i > 0; --i) {
-        if (bytes[i - 1] == '\n')
-            return i;
-    }
-    for (std::size_t i = bytes.size(); i > 0; --i) {
-        if (isCharBoundaryByte(encoding, static_cast<unsigned char>(bytes[i - 1])))
-            return i;
-    }
-    return characterCut(encoding, bytes, direction);
+    return cutWhere(encoding, bytes, direction, false);
+}
+
+std::size_t cutApart(TextEncoding encoding, std::string_view bytes)
+{
+    return cutWhere(encoding, bytes, std::nullopt, true);
 }
 
 } // namespace conversion

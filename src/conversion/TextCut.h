@@ -19,6 +19,11 @@ namespace conversion {
 // last whole character. 0 when there is no such place.
 std::size_t cutPoint(TextEncoding encoding, std::string_view bytes, std::optional<Direction> direction = {});
 
+// As cutPoint, but only where the two pieces convert as the whole would
+// whatever follows the bytes: 0 where only a word's or a character's end is
+// left, which is safe only in a piece as long as the command line's.
+std::size_t cutApart(TextEncoding encoding, std::string_view bytes);
+
 // True when a phrase of some direction may join the two characters, or a
 // stretch of the fast paths hold them together: text cut between two that
 // are not converts in its two pieces as it does whole.
