@@ -3,6 +3,7 @@
 // a phrase that straddles two chunks, many chunks converted together and
 // written in order.
 #include "CliRun.h"
+#include "ModernSentences.h"
 #include "InputChunks.h"
 
 #include <QDir>
@@ -116,6 +117,8 @@ void TamselConvertCli::convertsStandardInput_data()
     QTest::newRow("classical usage as asked") << QStringList{"-u", "classical"} << u8("舒卷白云\n") << u8("舒卷白雲\n");
     QTest::newRow("too short to judge") << QStringList{"-u", "auto"} << u8("舒卷白云\n") << u8("舒捲白雲\n");
     QTest::newRow("empty") << QStringList{} << QByteArray() << QByteArray();
+    for (const testtext::ModernSentence& s : testtext::kModernSentences)
+        QTest::newRow(s.name) << QStringList{} << u8(s.simplified) + '\n' << u8(s.traditional) + '\n';
 }
 
 void TamselConvertCli::convertsStandardInput()

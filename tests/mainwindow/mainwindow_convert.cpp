@@ -2,6 +2,7 @@
 // trip, the untouched result pane when nothing would change, and characters
 // that code page 936 lacks.
 #include "FormUnderTest.h"
+#include "ModernSentences.h"
 
 #include "nls/CodePage.h"
 #include "widgets/PaneText.h"
@@ -75,6 +76,9 @@ private slots:
             << big5AsPaneText("歲寒弗改憐高柏，舒卷無機愛白雲。\n伊余本好道，執善長慮失。");
         for (const int direction : {SimplifiedToTraditional, TraditionalToSimplified, Big5ToSimplified, SimplifiedToBig5})
             QTest::addRow("empty source, direction %d", direction) << direction << QString() << QString();
+        for (const testtext::ModernSentence& s : testtext::kModernSentences)
+            QTest::newRow(s.name) << int(SimplifiedToTraditional) << QString::fromUtf8(s.simplified)
+                                  << QString::fromUtf8(s.traditional);
     }
 
     void convertsTheWholeSourceIntoTheWholeResult()
