@@ -7,7 +7,7 @@
 #include "FileEncodings.h"
 #include "InputChunks.h"
 #include "OutputStream.h"
-#include "TextCut.h"
+#include "TextUsage.h"
 #include "UnicodeConversion.h"
 #include "Unwritable.h"
 #include "Utf8Conversion.h"
@@ -105,23 +105,6 @@ std::string_view convertChunk(const FileEncodings& encodings, Converter& c, Loss
     return c.result;
 }
 
-// The usage the input reads in, judged from the start of its first chunk:
-// of a file, or of what a pipe has given so far, which a line at a time
-// cannot wait for more of. The start holds the few thousand Han characters
-// that are weighed; decoding all of the chunk would cost more than
-// converting it.
-nls::Usage usageOf(conversion::TextEncoding encoding, std::string_view bytes)
-{
-    constexpr std::size_t kSampleBytes = std::size_t{32} << 10;
-    if (bytes.size() > kSampleBytes) {
-        const std::size_t cut = conversion::cutPoint(encoding, bytes.substr(0, kSampleBytes));
-        bytes = bytes.substr(0, cut > 0 ? cut : bytes.size());
-    }
-    std::u32string text;
-    conversion::decodeText(encoding, bytes, text);
-    return conversion::usageOf(text);
-}
-
 // Converts chunks until the input ends; the first thread starts the others.
 class StreamThreads {
 public:
@@ -162,8 +145,10 @@ private:
         Converter& converter = converters_[thread];
         try {
             for (std::size_t number, offset; turns_.read(converter.bytes, number, offset);) {
+                // Judged from the first chunk: of a file, or of what a pipe has given so
+                // far, which a line at a time cannot wait for more of.
                 if (number == 0 && judgesUsage_)
-                    setUsage(usageOf(encodings_.from, converter.bytes));
+                    setUsage(conversion::usageOf(encodings_.from, converter.bytes));
                 if (thread == 0 && helpers_.empty() && converter.bytes.size() >= kChunkForThreads)
                     startHelpers();
                 const std::size_t inputBytes = converter.bytes.size();

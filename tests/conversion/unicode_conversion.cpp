@@ -10,6 +10,7 @@
 #include "PhraseText.h"
 #include "ScriptModelFixture.h"
 #include "ScriptRuns.h"
+#include "TextUsage.h"
 #include "UnicodeConversion.h"
 #include "Unwritable.h"
 #include "Utf8Conversion.h"

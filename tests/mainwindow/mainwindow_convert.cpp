@@ -7,6 +7,7 @@
 #include "nls/CodePage.h"
 #include "widgets/PaneText.h"
 
+#include <QProcess>
 #include <QScrollBar>
 #include <QTextCursor>
 
@@ -232,6 +233,44 @@ private slots:
         t->MemoO->setPlainText(QStringLiteral("发展😀头发"));
         t->convert(SimplifiedToBig5);
         QCOMPARE(t->MemoD->wholeText(), big5AsPaneText("發展?頭髮"));
+    }
+
+    // The window and tamsel-convert judge the same start of a text: here an
+    // option list with a Han character a line, longer than that start and
+    // than 32 KB in either encoding, then verse, which the whole text's
+    // first few thousand Han characters would take for classical.
+    void judgesTheUsageAsTheCommandLineDoes_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("UTF-8") << "utf-8";
+        QTest::newRow("GBK") << "gbk";
+    }
+
+    void judgesTheUsageAsTheCommandLineDoes()
+    {
+        QFETCH(QString, encoding);
+        QString text;
+        for (int i = 0; i < 400; ++i)
+            text += QStringLiteral("  --option-%1   the value of option %1, which the manual describes at length in "
+                                   "its own section: 值\n")
+                        .arg(i);
+        for (int i = 0; i < 200; ++i)
+            text += QStringLiteral("岁寒弗改怜高柏，舒卷无机爱白云。\n");
+        t->MemoO->setPlainText(text);
+        t->convert(SimplifiedToTraditional);
+        const QString window = t->MemoD->wholeText();
+        QVERIFY(window.contains(QStringLiteral("舒捲無機愛白雲")));
+
+        QProcess cli;
+        cli.start(QStringLiteral(TAMSEL_CONVERT), {"-f", encoding, "-t", "utf-8"});
+        QVERIFY(cli.waitForStarted());
+        std::string gbk;
+        nls::encode(nls::CodePage::Gbk, text.toStdU32String(), gbk);
+        cli.write(encoding == "gbk" ? QByteArray::fromStdString(gbk) : text.toUtf8());
+        cli.closeWriteChannel();
+        QVERIFY(cli.waitForFinished());
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()), window);
     }
 };
 
