@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QTest>
+
 // Modern text where verse's usage once reached modern usage (一箇, 併, 髮
 // beside neighbours verse knows, or none it knows: a digit, a space), or
 // that read as classical (lists of words), with the forms the dictionary gives.
@@ -23,5 +26,14 @@ inline constexpr ModernSentence kModernSentences[] = {
     {"a list: 扇风", "呼扇 扇风 扇火 扇动", "呼搧 搧風 搧火 扇動"},
     {"捍格", "捍格", "捍格"},
 };
+
+// The columns simplified and traditional, and a row for each sentence.
+inline void addModernSentenceRows()
+{
+    QTest::addColumn<QString>("simplified");
+    QTest::addColumn<QString>("traditional");
+    for (const ModernSentence& s : kModernSentences)
+        QTest::newRow(s.name) << QString::fromUtf8(s.simplified) << QString::fromUtf8(s.traditional);
+}
 
 } // namespace testtext

@@ -116,10 +116,7 @@ void ChFunctionsTest::convertsText()
 
 void ChFunctionsTest::modernTextTakesModernForms_data()
 {
-    QTest::addColumn<QString>("simplified");
-    QTest::addColumn<QString>("traditional");
-    for (const ModernSentence& s : kModernSentences)
-        QTest::newRow(s.name) << QString::fromUtf8(s.simplified) << QString::fromUtf8(s.traditional);
+    addModernSentenceRows();
 }
 
 // The fast tables towards GBK and BIG5.

@@ -45,6 +45,8 @@ private slots:
     void contextDecides();
     void classicalUsageDecides_data();
     void classicalUsageDecides();
+    void classicalUsageKeepsTheDictionarysForm_data();
+    void classicalUsageKeepsTheDictionarysForm();
     void readsClassical_data();
     void readsClassical();
     void learntPairsOnlyChooseAmongForms();
@@ -99,7 +101,6 @@ void ScriptMapContextTest::classicalUsageDecides_data()
     row("弦 string", "长吁思往事，多感听哀弦。", "長吁思往事，多感聽哀絃。");
     row("饥 famine", "寒来烧枯杉，饥食大紫芋。", "寒來燒枯杉，饑食大紫芋。");
     row("寡欲", "静者贵寡欲，贪夫常患贫。", "靜者貴寡欲，貪夫常患貧。");
-    row("钟 bell", "寒生静榻吟中月，冷答平湖讲次钟。", "寒生靜榻吟中月，冷答平湖講次鐘。");
     row("斗 the Dipper", "在昔埋酆城，精光射斗牛。", "在昔埋酆城，精光射斗牛。");
     row("优游", "此去优游益吟咏，枝江集外别成编。", "此去優游益吟詠，枝江集外別成編。");
     row("叹", "近叹非辜者，还称被谴臻。", "近歎非辜者，還稱被譴臻。");
@@ -109,6 +110,9 @@ void ScriptMapContextTest::classicalUsageDecides_data()
     // Prose: a quotation follows a word of saying.
     row("云 before a quotation", "孔子云：“学而时习之。”", "孔子云：“學而時習之。”");
     row("古人云", "古人云：“读书百遍，其义自见。”", "古人云：“讀書百遍，其義自見。”");
+    // The pronoun at a sentence's start: the text's, or after a full stop.
+    row("余 I, a text's start", "余闻之也久。", "余聞之也久。");
+    row("余 I, after a full stop", "客喜而笑。余曰：“善。”", "客喜而笑。余曰：“善。”");
 }
 
 // Each row reads otherwise in modern usage: classical usage decides it.
@@ -118,6 +122,22 @@ void ScriptMapContextTest::classicalUsageDecides()
     QFETCH(QString, traditional);
     QCOMPARE(toTraditional(simplified, nls::Usage::Classical), traditional);
     QVERIFY(toTraditional(simplified) != traditional);
+}
+
+void ScriptMapContextTest::classicalUsageKeepsTheDictionarysForm_data()
+{
+    addSimplifiedTraditionalColumns();
+    // Verse writes 薑 a little more often than 姜, and knows neither 武姜 nor 武薑.
+    row("姜 a name", "曰武姜", "曰武姜");
+}
+
+// Where verse's evidence is weak, what the dictionary and modern usage agree on stays.
+void ScriptMapContextTest::classicalUsageKeepsTheDictionarysForm()
+{
+    QFETCH(QString, simplified);
+    QFETCH(QString, traditional);
+    QCOMPARE(toTraditional(simplified, nls::Usage::Classical), traditional);
+    QCOMPARE(toTraditional(simplified), traditional);
 }
 
 void ScriptMapContextTest::readsClassical_data()

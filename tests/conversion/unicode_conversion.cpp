@@ -351,10 +351,7 @@ void UnicodeConversionTest::utf8EqualsCharacterByCharacter()
 
 void UnicodeConversionTest::modernTextTakesModernForms_data()
 {
-    QTest::addColumn<QString>("simplified");
-    QTest::addColumn<QString>("traditional");
-    for (const ModernSentence& s : kModernSentences)
-        QTest::newRow(s.name) << QString::fromUtf8(s.simplified) << QString::fromUtf8(s.traditional);
+    addModernSentenceRows();
 }
 
 // On characters in the usage they are judged to read in, and on UTF-8 bytes.
