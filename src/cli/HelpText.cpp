@@ -77,14 +77,14 @@ every character). Such a character stops the conversion as invalid bytes
 do, unless -t ENC//TRANSLIT asks for a close substitute or '?': then a
 message says how many characters were written so.
 
-With -u auto, s2t and s2b read the start of each input (its first 32 KB, or
-what a pipe has given so far) to tell classical Chinese (verse, most prose)
-from modern; text of a few characters reads as modern, so give -u classical
-for it. Classical text is converted in classical usage: where no phrase
-settles a character's form, or verse writes another form beside its
-neighbours with odds of at least e to one, it takes the form verse writes
-there (余 "I", 一箇, 舒卷). Classical usage converts several times more
-slowly.
+With -u auto, s2t and s2b read the start of each input (its first 8192
+characters, or what a pipe has given so far) to tell classical Chinese
+(verse, most prose) from modern; text of a few characters reads as modern,
+so give -u classical for it. Classical text is converted in classical
+usage: where no phrase settles a character's form, or verse writes another
+form beside its neighbours with odds of at least e to one, it takes the
+form verse writes there (余 "I", 一箇, 舒卷). Classical usage converts
+several times more slowly.
 
 Input is converted a piece at a time, cut at line ends, in a longer line
 after ASCII, between two characters that no phrase joins, or else after a

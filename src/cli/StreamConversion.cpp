@@ -7,10 +7,9 @@
 #include "FileEncodings.h"
 #include "InputChunks.h"
 #include "OutputStream.h"
-#include "TextCut.h"
+#include "TextUsage.h"
 #include "UnicodeConversion.h"
 #include "Unwritable.h"
-#include "UsageJudgement.h"
 #include "Utf8Conversion.h"
 
 #include "nls/Utf8.h"
@@ -146,8 +145,10 @@ private:
         Converter& converter = converters_[thread];
         try {
             for (std::size_t number, offset; turns_.read(converter.bytes, number, offset);) {
+                // Judged from the first chunk: of a file, or of what a pipe has given so
+                // far, which a line at a time cannot wait for more of.
                 if (number == 0 && judgesUsage_)
-                    setUsage(conversion::usageOfStart(encodings_.from, converter.bytes));
+                    setUsage(conversion::usageOf(encodings_.from, converter.bytes));
                 if (thread == 0 && helpers_.empty() && converter.bytes.size() >= kChunkForThreads)
                     startHelpers();
                 const std::size_t inputBytes = converter.bytes.size();

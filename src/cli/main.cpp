@@ -52,7 +52,7 @@ void reportUsage(const ConversionOptions& options, const std::string& name, nls:
     if (!options.verbose || !towardsTraditional)
         return;
     report(name + ": converted in " + (usage == nls::Usage::Classical ? "classical" : "modern") + " usage, "
-           + (options.usage ? "as -u asks" : "as the Han characters of its first 32 KB read"));
+           + (options.usage ? "as -u asks" : "as its first 8192 characters read"));
 }
 
 // Invalid sequences read as U+FFFD are always told; none only when verbose.

@@ -23,7 +23,7 @@ std::pair<PieceSettings, std::size_t> settingsFor(const ConversionRequest& r, st
     }
     nls::Usage usage = r.usage.value_or(nls::Usage::Modern);
     if (!r.usage && dependsOnUsage(r.direction))
-        usage = usageOfStart(from, start.substr(mark));
+        usage = usageOf(from, start.substr(mark));
     return {PieceSettings{r.direction, usage, from, r.to, r.replacesInvalid, r.replacesLacking}, mark};
 }
 

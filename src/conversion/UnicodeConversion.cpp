@@ -2,7 +2,6 @@
 
 #include "CharacterConversion.h"
 #include "ScriptRuns.h"
-#include "nls/ClassicalText.h"
 
 #include <algorithm>
 
@@ -19,11 +18,6 @@ void convert(Direction direction, const char32_t* characters, std::size_t count,
         return;
     }
     CharacterConversion(direction, characters, count, out).run();
-}
-
-nls::Usage usageOf(std::u32string_view text)
-{
-    return nls::readsClassical(text) ? nls::Usage::Classical : nls::Usage::Modern;
 }
 
 void convert(Direction direction, std::u32string& text, nls::Usage usage)

@@ -27,7 +27,4 @@ void convert(Direction direction, std::u32string& text, nls::Usage usage = nls::
 void convert(Direction direction, const char32_t* characters, std::size_t count, char32_t* out,
              nls::Usage usage = nls::Usage::Modern);
 
-// The usage the whole of a text reads in (nls::readsClassical).
-nls::Usage usageOf(std::u32string_view text);
-
 } // namespace conversion

@@ -1,22 +1,15 @@
 #pragma once
 
 #include "Direction.h"
-#include "TextEncoding.h"
+#include "TextUsage.h"
 
-#include "nls/ScriptMap.h"
-
-#include <string_view>
+#include <cstddef>
 
 namespace conversion {
 
-// How much of a text's start its usage is judged from: it holds the few
-// thousand Han characters that are weighed, and decoding more would cost
-// more than converting it.
-inline constexpr std::size_t kUsageSampleBytes = std::size_t{32} << 10;
-
-// The usage text in the encoding reads in, judged from its first
-// kUsageSampleBytes (cut between characters).
-nls::Usage usageOfStart(TextEncoding encoding, std::string_view bytes);
+// The bytes that hold the characters a text's usage is judged by
+// (TextUsage.h) in any encoding: a stream holds back as many.
+inline constexpr std::size_t kUsageSampleBytes = 4 * kJudgedCharacters;
 
 // Only the directions towards traditional script choose forms by usage.
 bool dependsOnUsage(Direction direction);

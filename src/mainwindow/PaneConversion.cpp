@@ -1,6 +1,7 @@
 #include "PaneConversion.h"
 
 #include "CH_Functions.h"
+#include "TextUsage.h"
 #include "UnicodeConversion.h"
 #include "widgets/PaneText.h"
 

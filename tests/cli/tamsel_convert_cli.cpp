@@ -3,6 +3,7 @@
 // a phrase that straddles two chunks, many chunks converted together and
 // written in order.
 #include "CliRun.h"
+#include "ModernSentences.h"
 #include "InputChunks.h"
 
 #include <QDir>
@@ -116,6 +117,8 @@ void TamselConvertCli::convertsStandardInput_data()
     QTest::newRow("classical usage as asked") << QStringList{"-u", "classical"} << u8("舒卷白云\n") << u8("舒卷白雲\n");
     QTest::newRow("too short to judge") << QStringList{"-u", "auto"} << u8("舒卷白云\n") << u8("舒捲白雲\n");
     QTest::newRow("empty") << QStringList{} << QByteArray() << QByteArray();
+    for (const testtext::ModernSentence& s : testtext::kModernSentences)
+        QTest::newRow(s.name) << QStringList{} << u8(s.simplified) + '\n' << u8(s.traditional) + '\n';
 }
 
 void TamselConvertCli::convertsStandardInput()
@@ -145,7 +148,7 @@ void TamselConvertCli::reportsLosses_data()
     QTest::newRow("UTF-8 into GBK as ?") << QStringList{"-f", "utf-8", "-t", "gbk"} << u8("头\xff头\n")
                                          << gbk("頭?頭\n")
                                          << prefix + "1 invalid UTF-8 byte sequence, read as U+FFFD; the first at byte offset 3\n";
-    const QString judged = prefix + "converted in modern usage, as the Han characters of its first 32 KB read\n";
+    const QString judged = prefix + "converted in modern usage, as its first 8192 characters read\n";
     QTest::newRow("UTF-8, verbose") << QStringList{"-v", "-f", "utf-8"} << u8("ab\xe4\xb8" "c\xff\n")
                                     << u8("ab\uFFFDc\uFFFD\n")
                                     << judged + prefix + "2 invalid UTF-8 byte sequences, read as U+FFFD; the first at byte offset 2\n";
@@ -182,8 +185,8 @@ void TamselConvertCli::reportsLosses_data()
                                    << prefix + "found UTF-8 (valid UTF-8)\n" + judged + prefix
                                           + "0 invalid UTF-8 byte sequences, read as U+FFFD\n";
     QTest::newRow("verse, verbose") << QStringList{"-v", "-f", "utf-8"} << u8(kVerse) << u8(kVerseTraditional)
-                                    << prefix + "converted in classical usage, as the Han characters of its first 32 "
-                                                "KB read\n" + prefix + "0 invalid UTF-8 byte sequences, read as U+FFFD\n";
+                                    << prefix + "converted in classical usage, as its first 8192 characters read\n"
+                                           + prefix + "0 invalid UTF-8 byte sequences, read as U+FFFD\n";
     QTest::newRow("usage asked for, verbose") << QStringList{"-v", "-f", "utf-8", "-u", "modern", "-d", "s2b"}
                                               << u8("头发\n") << big5("頭髮\n")
                                               << prefix + "converted in modern usage, as -u asks\n" + prefix
@@ -703,7 +706,7 @@ void TamselConvertCli::judgesTheUsageOnlyByTheFirstChunk()
     QVERIFY(result.out == expected);
 }
 
-const QString kJudgedModern = "converted in modern usage, as the Han characters of its first 32 KB read\n";
+const QString kJudgedModern = "converted in modern usage, as its first 8192 characters read\n";
 
 void TamselConvertCli::keepsManyChunksInOrder_data()
 {

@@ -9,7 +9,7 @@ namespace testtext {
 const dictgen::ScriptModel& scriptModel()
 {
     static const dictgen::CodePageOracle pages;
-    static const dictgen::ScriptModel model = dictgen::buildScriptModel(TAMSEL_OPENCC_DIR, TAMSEL_CORPUS_PAIRS, pages);
+    static const dictgen::ScriptModel model = dictgen::buildScriptModel(TAMSEL_OPENCC_DIR, pages);
     return model;
 }
 

@@ -2,6 +2,7 @@
 // (zero bytes pass), and inputs that are not text at all.
 #include "CH_Functions.h"
 #include "ChineseText.h"
+#include "ModernSentences.h"
 
 #include <QtTest>
 
@@ -42,6 +43,8 @@ class ChFunctionsTest : public QObject {
 private slots:
     void convertsText_data();
     void convertsText();
+    void modernTextTakesModernForms_data();
+    void modernTextTakesModernForms();
     void textWithoutChineseComesBackUnchanged_data();
     void textWithoutChineseComesBackUnchanged();
     void everyCharacterStaysOneCharacter();
@@ -109,6 +112,20 @@ void ChFunctionsTest::convertsText()
     const std::string out = d.convert(input.toStdString());
     QCOMPARE(text(d.to, out), text(d.to, expected.toStdString()));
     QCOMPARE(qbytes(out), expected);
+}
+
+void ChFunctionsTest::modernTextTakesModernForms_data()
+{
+    addModernSentenceRows();
+}
+
+// The fast tables towards GBK and BIG5.
+void ChFunctionsTest::modernTextTakesModernForms()
+{
+    QFETCH(QString, simplified);
+    QFETCH(QString, traditional);
+    QCOMPARE(fromGbk(CH_Functions::SimplifiedToTraditional(gbk(simplified))), traditional);
+    QCOMPARE(fromBig5(CH_Functions::SimplifiedToBig5(gbk(simplified))), traditional);
 }
 
 void ChFunctionsTest::textWithoutChineseComesBackUnchanged_data()

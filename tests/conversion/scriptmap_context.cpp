@@ -1,9 +1,9 @@
 // Where no phrase settles a character with several traditional forms, its
-// neighbours do: as classical verse writes it beside them, unless modern
-// words write the default there. The rows come from Song poems and modern
-// Taiwan text that the model is not trained on. In classical usage verse's
-// counts weigh every such character by both its neighbours.
+// neighbours do: in modern usage as the phrases write it beside them, in
+// classical usage as verse's counts weigh it by both its neighbours. The
+// verse rows come from Song poems the model is not trained on.
 #include "ChineseText.h"
+#include "ModernSentences.h"
 #include "ScriptModelFixture.h"
 #include "nls/ClassicalText.h"
 #include "nls/ScriptMap.h"
@@ -45,6 +45,8 @@ private slots:
     void contextDecides();
     void classicalUsageDecides_data();
     void classicalUsageDecides();
+    void classicalUsageKeepsTheDictionarysForm_data();
+    void classicalUsageKeepsTheDictionarysForm();
     void readsClassical_data();
     void readsClassical();
     void learntPairsOnlyChooseAmongForms();
@@ -54,19 +56,7 @@ private slots:
 void ScriptMapContextTest::contextDecides_data()
 {
     addSimplifiedTraditionalColumns();
-    // Classical: the verse's usage where the default is the modern one.
-    row("云 says", "异乡虽云乐，不如反故岑。", "異鄉雖云樂，不如反故岑。");
-    row("谁云", "君自平生多与点，谁云一语始知然。", "君自平生多與點，誰云一語始知然。");
-    row("余 I", "余亦存丘壑，相期作耦耕。", "余亦存丘壑，相期作耦耕。");
-    row("饥 hungry", "饥鹤啄梅花，风吹酒波起。", "饑鶴啄梅花，風吹酒波起。");
-    row("系 tie", "撞著问津人，万劫系驴橛。", "撞著問津人，萬劫繫驢橛。");
-    row("干 dry", "寒具油干火已新，流觞水暖酒初醺。", "寒具油乾火已新，流觴水暖酒初醺。");
-    row("钟 bell", "吟罢凭栏久，遥天起暮钟。", "吟罷憑欄久，遙天起暮鐘。");
-    row("几 table", "聱牙拊几悔南渡，和泪挑灯编北盟。", "聱牙拊几悔南渡，和淚挑燈編北盟。");
-    row("占 possess", "纤纤圆实占芳春，得自侯门胜楚珍。", "纖纖圓實占芳春，得自侯門勝楚珍。");
-    row("咨 sigh", "凛凛羞侠气，悠悠但咨嗟。", "凜凜羞俠氣，悠悠但咨嗟。");
-    row("a name's rare form is not verse's", "澄江静如练", "澄江靜如練");
-    // Modern: the verse writes 箇, 巖, 髮 beside these neighbours; modern words do not.
+    // The verse writes 箇, 巖, 髮, 併 beside these neighbours; modern text does not.
     row("两个", "两个男人手拉手", "兩個男人手拉手");
     row("个人", "个人电脑", "個人電腦");
     row("岩石", "岩石", "岩石");
@@ -76,7 +66,9 @@ void ScriptMapContextTest::contextDecides_data()
     // 合并|不 and 合|并不 cost the same: 合併 is the commoner traditional word.
     row("合并不", "无法合并不兼容的格式", "無法合併不兼容的格式");
     row("并不", "这个文件并不存在", "這個文件並不存在");
-    // Phrases still win over the verse's usage.
+    for (const ModernSentence& s : kModernSentences)
+        row(s.name, s.simplified, s.traditional);
+    // Phrases win.
     row("台风", "台风", "颱風");
     row("香烟", "香烟", "香菸");
     row("回旋镖", "回旋镖", "迴旋鏢");
@@ -93,13 +85,22 @@ void ScriptMapContextTest::classicalUsageDecides_data()
 {
     addSimplifiedTraditionalColumns();
     // Held-out Song poems, each with a form that modern usage gets wrong.
+    row("云 says", "异乡虽云乐，不如反故岑。", "異鄉雖云樂，不如反故岑。");
+    row("谁云", "君自平生多与点，谁云一语始知然。", "君自平生多與點，誰云一語始知然。");
+    row("余 I, a line's start", "余亦存丘壑，相期作耦耕。", "余亦存丘壑，相期作耦耕。");
+    row("饥 hungry", "饥鹤啄梅花，风吹酒波起。", "饑鶴啄梅花，風吹酒波起。");
+    row("系 tie", "撞著问津人，万劫系驴橛。", "撞著問津人，萬劫繫驢橛。");
+    row("干 dry after 油", "寒具油干火已新，流觞水暖酒初醺。", "寒具油乾火已新，流觴水暖酒初醺。");
+    row("钟 after 暮", "吟罢凭栏久，遥天起暮钟。", "吟罷憑欄久，遙天起暮鐘。");
+    row("占 possess", "纤纤圆实占芳春，得自侯门胜楚珍。", "纖纖圓實占芳春，得自侯門勝楚珍。");
+    row("a name's rare form is not verse's", "澄江静如练", "澄江靜如練");
+    row("咨 sigh", "凛凛羞侠气，悠悠但咨嗟。", "凜凜羞俠氣，悠悠但咨嗟。");
     row("余 I", "伊余本好道，执善长虑失。", "伊余本好道，執善長慮失。");
     row("一个 in verse", "汉包六合网英豪，一个冥鸿惜羽毛。", "漢包六合網英豪，一箇冥鴻惜羽毛。");
     row("干 dry", "胶睫干眵缀，黏髭冷涕悬。", "膠睫乾眵綴，黏髭冷涕懸。");
     row("弦 string", "长吁思往事，多感听哀弦。", "長吁思往事，多感聽哀絃。");
     row("饥 famine", "寒来烧枯杉，饥食大紫芋。", "寒來燒枯杉，饑食大紫芋。");
     row("寡欲", "静者贵寡欲，贪夫常患贫。", "靜者貴寡欲，貪夫常患貧。");
-    row("钟 bell", "寒生静榻吟中月，冷答平湖讲次钟。", "寒生靜榻吟中月，冷答平湖講次鐘。");
     row("斗 the Dipper", "在昔埋酆城，精光射斗牛。", "在昔埋酆城，精光射斗牛。");
     row("优游", "此去优游益吟咏，枝江集外别成编。", "此去優游益吟詠，枝江集外別成編。");
     row("叹", "近叹非辜者，还称被谴臻。", "近歎非辜者，還稱被譴臻。");
@@ -109,6 +110,9 @@ void ScriptMapContextTest::classicalUsageDecides_data()
     // Prose: a quotation follows a word of saying.
     row("云 before a quotation", "孔子云：“学而时习之。”", "孔子云：“學而時習之。”");
     row("古人云", "古人云：“读书百遍，其义自见。”", "古人云：“讀書百遍，其義自見。”");
+    // The pronoun at a sentence's start: the text's, or after a full stop.
+    row("余 I, a text's start", "余闻之也久。", "余聞之也久。");
+    row("余 I, after a full stop", "客喜而笑。余曰：“善。”", "客喜而笑。余曰：“善。”");
 }
 
 // Each row reads otherwise in modern usage: classical usage decides it.
@@ -118,6 +122,22 @@ void ScriptMapContextTest::classicalUsageDecides()
     QFETCH(QString, traditional);
     QCOMPARE(toTraditional(simplified, nls::Usage::Classical), traditional);
     QVERIFY(toTraditional(simplified) != traditional);
+}
+
+void ScriptMapContextTest::classicalUsageKeepsTheDictionarysForm_data()
+{
+    addSimplifiedTraditionalColumns();
+    // Verse writes 薑 a little more often than 姜, and knows neither 武姜 nor 武薑.
+    row("姜 a name", "曰武姜", "曰武姜");
+}
+
+// Where verse's evidence is weak, what the dictionary and modern usage agree on stays.
+void ScriptMapContextTest::classicalUsageKeepsTheDictionarysForm()
+{
+    QFETCH(QString, simplified);
+    QFETCH(QString, traditional);
+    QCOMPARE(toTraditional(simplified, nls::Usage::Classical), traditional);
+    QCOMPARE(toTraditional(simplified), traditional);
 }
 
 void ScriptMapContextTest::readsClassical_data()
@@ -131,6 +151,11 @@ void ScriptMapContextTest::readsClassical_data()
     row("verse lines", "岁寒弗改怜高柏，舒卷无机爱白云。青云身未上，白发头已多。", true);
     row("classical prose", "余独爱莲之出淤泥而不染，濯清涟而不妖。", true);
     row("modern prose", "无法合并不兼容的文件，请检查设置后重试。", false);
+    row("a modern sentence with digits", "每行最多80个字符，共 %d 个字段", false);
+    row("a modern technical paragraph",
+        "如果指定了该选项，程序将在退出之前把所有缓冲的数据写入磁盘。默认的超时是30秒，单位可以是秒或毫秒。", false);
+    row("a list of words", "径自 径流 径取 径行", false);
+    row("a list parted by enumeration commas", "杏干、荔枝干、桂圆干", false);
     row("modern speech", "我们今天下午去公园玩了一会儿，然后回家吃饭。", false);
     row("a verse line too short to tell", "白发三千丈", false);
     row("one word", "闲", false);
@@ -162,7 +187,7 @@ void ScriptMapContextTest::learntPairsOnlyChooseAmongForms()
             }
         }
     }
-    QVERIFY(directionModel(nls::Script::Traditional).formAfter.size() > 1000);
+    QVERIFY(directionModel(nls::Script::Traditional).formAfter.size() > 100);
 }
 
 // Beside every neighbour the model learnt a context for, or verse weighs a

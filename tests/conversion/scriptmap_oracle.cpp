@@ -35,7 +35,12 @@ std::u32string randomText(std::mt19937& random, const std::vector<std::u32string
         case 1: text += key.substr(random() % key.size()); break;
         case 2: text += key.substr(0, 1 + random() % key.size()); break;
         case 3: text += ambiguous[random() % ambiguous.size()]; break;
-        default: text += random() % 2 ? U"，" : U" \r\n"; break;
+        default: {
+            // Marks that part neighbours, and those that end a sentence in classical usage.
+            static const std::u32string separators[] = {U"，", U" \r\n", U"？", U"；"};
+            text += separators[random() % std::size(separators)];
+            break;
+        }
         }
     }
     return text;

@@ -6,9 +6,11 @@
 #include "ByteConversion.h"
 #include "CH_Functions.h"
 #include "ChineseText.h"
+#include "ModernSentences.h"
 #include "PhraseText.h"
 #include "ScriptModelFixture.h"
 #include "ScriptRuns.h"
+#include "TextUsage.h"
 #include "UnicodeConversion.h"
 #include "Unwritable.h"
 #include "Utf8Conversion.h"
@@ -133,6 +135,8 @@ private slots:
     void equalsTheBytesOnAnyBytes();
     void utf8EqualsCharacterByCharacter();
     void classicalUsageEqualsTheBytes();
+    void modernTextTakesModernForms_data();
+    void modernTextTakesModernForms();
     void keepsPhrasesInStretchesOfAnyLength_data();
     void keepsPhrasesInStretchesOfAnyLength();
 };
@@ -343,6 +347,26 @@ void UnicodeConversionTest::utf8EqualsCharacterByCharacter()
             QCOMPARE(invalid, expectedInvalid);
         }
     }
+}
+
+void UnicodeConversionTest::modernTextTakesModernForms_data()
+{
+    addModernSentenceRows();
+}
+
+// On characters in the usage they are judged to read in, and on UTF-8 bytes.
+void UnicodeConversionTest::modernTextTakesModernForms()
+{
+    QFETCH(QString, simplified);
+    QFETCH(QString, traditional);
+    std::u32string characters = utf32(simplified);
+    conversion::convert(Direction::SimplifiedToTraditional, characters, conversion::usageOf(characters));
+    QCOMPARE(qstring(characters), traditional);
+    conversion::Utf8Conversion utf8(Direction::SimplifiedToTraditional);
+    const std::string bytes = simplified.toStdString();
+    std::size_t invalid = 0;
+    const std::string_view converted = utf8.convert(bytes, invalid);
+    QCOMPARE(QString::fromUtf8(converted.data(), qsizetype(converted.size())), traditional);
 }
 
 // Classical usage on characters, on code-page bytes and on the plain script

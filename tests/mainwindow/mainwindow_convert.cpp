@@ -2,10 +2,12 @@
 // trip, the untouched result pane when nothing would change, and characters
 // that code page 936 lacks.
 #include "FormUnderTest.h"
+#include "ModernSentences.h"
 
 #include "nls/CodePage.h"
 #include "widgets/PaneText.h"
 
+#include <QProcess>
 #include <QScrollBar>
 #include <QTextCursor>
 
@@ -75,6 +77,9 @@ private slots:
             << big5AsPaneText("歲寒弗改憐高柏，舒卷無機愛白雲。\n伊余本好道，執善長慮失。");
         for (const int direction : {SimplifiedToTraditional, TraditionalToSimplified, Big5ToSimplified, SimplifiedToBig5})
             QTest::addRow("empty source, direction %d", direction) << direction << QString() << QString();
+        for (const testtext::ModernSentence& s : testtext::kModernSentences)
+            QTest::newRow(s.name) << int(SimplifiedToTraditional) << QString::fromUtf8(s.simplified)
+                                  << QString::fromUtf8(s.traditional);
     }
 
     void convertsTheWholeSourceIntoTheWholeResult()
@@ -228,6 +233,44 @@ private slots:
         t->MemoO->setPlainText(QStringLiteral("发展😀头发"));
         t->convert(SimplifiedToBig5);
         QCOMPARE(t->MemoD->wholeText(), big5AsPaneText("發展?頭髮"));
+    }
+
+    // The window and tamsel-convert judge the same start of a text: here an
+    // option list with a Han character a line, longer than that start and
+    // than 32 KB in either encoding, then verse, which the whole text's
+    // first few thousand Han characters would take for classical.
+    void judgesTheUsageAsTheCommandLineDoes_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("UTF-8") << "utf-8";
+        QTest::newRow("GBK") << "gbk";
+    }
+
+    void judgesTheUsageAsTheCommandLineDoes()
+    {
+        QFETCH(QString, encoding);
+        QString text;
+        for (int i = 0; i < 400; ++i)
+            text += QStringLiteral("  --option-%1   the value of option %1, which the manual describes at length in "
+                                   "its own section: 值\n")
+                        .arg(i);
+        for (int i = 0; i < 200; ++i)
+            text += QStringLiteral("岁寒弗改怜高柏，舒卷无机爱白云。\n");
+        t->MemoO->setPlainText(text);
+        t->convert(SimplifiedToTraditional);
+        const QString window = t->MemoD->wholeText();
+        QVERIFY(window.contains(QStringLiteral("舒捲無機愛白雲")));
+
+        QProcess cli;
+        cli.start(QStringLiteral(TAMSEL_CONVERT), {"-f", encoding, "-t", "utf-8"});
+        QVERIFY(cli.waitForStarted());
+        std::string gbk;
+        nls::encode(nls::CodePage::Gbk, text.toStdU32String(), gbk);
+        cli.write(encoding == "gbk" ? QByteArray::fromStdString(gbk) : text.toUtf8());
+        cli.closeWriteChannel();
+        QVERIFY(cli.waitForFinished());
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()), window);
     }
 };
 

@@ -123,16 +123,20 @@ ClassicalModel buildClassicalModel(const ScriptModel& model, const CorpusPairs& 
     return classical;
 }
 
-char32_t classicalForm(const ClassicalModel& classical, char32_t before, char32_t c, char32_t after, char32_t phraseForm)
+char32_t classicalForm(const ClassicalModel& classical, char32_t before, char32_t c, char32_t after, char32_t modernForm,
+                       bool fromPhrase)
 {
     const auto priors = classical.priors.find(c);
     if (priors == classical.priors.end())
         return 0;
     std::vector<int> score = priors->second;
+    bool known = false;
     auto add = [&](const std::map<std::uint64_t, std::vector<int>>& shifts, std::uint64_t key) {
-        if (const auto it = shifts.find(key); it != shifts.end())
+        if (const auto it = shifts.find(key); it != shifts.end()) {
+            known = true;
             for (std::size_t k = 0; k < score.size(); ++k)
                 score[k] += it->second[k];
+        }
     };
     if (before != 0)
         add(classical.after, pairKey(before, c));
@@ -140,10 +144,11 @@ char32_t classicalForm(const ClassicalModel& classical, char32_t before, char32_
         add(classical.before, pairKey(c, after));
     const std::vector<char32_t>& forms = classical.forms.at(c);
     const std::size_t best = static_cast<std::size_t>(std::max_element(score.begin(), score.end()) - score.begin());
-    const auto phrase = std::find(forms.begin(), forms.end(), phraseForm);
-    if (phrase == forms.end() || score[best] - score[phrase - forms.begin()] >= nls::detail::kOverrulePhrase)
-        return phraseForm != 0 && phrase == forms.end() ? phraseForm : forms[best];
-    return phraseForm;
+    const auto modern = std::find(forms.begin(), forms.end(), modernForm);
+    if (modern == forms.end())
+        return modernForm;
+    const int overrule = fromPhrase ? nls::detail::kOverrulePhrase : known ? 0 : nls::detail::kTie;
+    return score[best] - score[modern - forms.begin()] >= overrule ? forms[best] : modernForm;
 }
 
 } // namespace dictgen

@@ -36,11 +36,14 @@ struct ClassicalModel {
 ClassicalModel buildClassicalModel(const ScriptModel& model, const CorpusPairs& pairs, const CorpusPairs& characters,
                                    const Lexicon& lexicon);
 
-// The form classical usage gives c between before and after (0 for none),
-// or 0 when verse tells nothing about c. A phrase's form (0 for none)
-// stands unless verse writes another there with odds of at least
-// nls::detail::kOverrulePhrase to it.
+// The form classical usage gives c between before and after (0 for none;
+// nls::detail::kSentenceStart for the start of a sentence or of the text),
+// or 0 when verse tells nothing about c. A phrase's form stands unless
+// verse writes another there with odds of at least
+// nls::detail::kOverrulePhrase to it; the form modern usage gives otherwise
+// stands only where verse knows neither neighbour and its odds are below
+// nls::detail::kTie.
 char32_t classicalForm(const ClassicalModel& classical, char32_t before, char32_t c, char32_t after,
-                       char32_t phraseForm = 0);
+                       char32_t modernForm, bool fromPhrase);
 
 } // namespace dictgen

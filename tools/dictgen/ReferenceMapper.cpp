@@ -1,5 +1,7 @@
 #include "ReferenceMapper.h"
 
+#include "../../src/platform/nls/ScriptTable.h"
+
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -33,10 +35,14 @@ std::u32string referenceMap(const DirectionModel& model, std::u32string_view tex
                 relax(len, it->second, true);
         }
     }
-    auto classicalAt = [&](std::size_t i, char32_t phraseForm) -> char32_t {
-        return classical == nullptr
-            ? 0
-            : classicalForm(*classical, i > 0 ? text[i - 1] : 0, text[i], i + 1 < n ? text[i + 1] : 0, phraseForm);
+    // The form classical usage gives where modern usage gives modernForm.
+    auto formAt = [&](std::size_t i, char32_t modernForm, bool fromPhrase) -> char32_t {
+        if (classical == nullptr)
+            return modernForm;
+        const char32_t before = i > 0 ? nls::detail::neighbourBefore(text[i - 1]) : nls::detail::kSentenceStart;
+        const char32_t after = i + 1 < n ? text[i + 1] : 0;
+        const char32_t weighed = classicalForm(*classical, before, text[i], after, modernForm, fromPhrase);
+        return weighed != 0 ? weighed : modernForm;
     };
     std::u32string out(text);
     for (std::size_t e = n; e > 0;) {
@@ -44,14 +50,12 @@ std::u32string referenceMap(const DirectionModel& model, std::u32string_view tex
         const std::size_t s = e - b.lastLen;
         if (b.word) {
             const auto phrase = model.phrases.find(std::u32string(text.substr(s, b.lastLen)));
-            for (std::size_t i = s; i < e; ++i) {
-                const char32_t phraseForm = phrase != model.phrases.end() ? phrase->second[i - s] : 0;
-                const char32_t weighed = classicalAt(i, phraseForm);
-                out[i] = weighed != 0 ? weighed : phraseForm != 0 ? phraseForm : model.defaultForm(text[i]);
-            }
+            for (std::size_t i = s; i < e; ++i)
+                out[i] = phrase != model.phrases.end()
+                    ? formAt(i, phrase->second[i - s], true)
+                    : formAt(i, model.defaultForm(text[i]), false);
         } else {
-            const char32_t weighed = classicalAt(s, 0);
-            out[s] = weighed != 0 ? weighed : model.contextForm(s > 0 ? text[s - 1] : 0, text[s], s + 1 < n ? text[s + 1] : 0);
+            out[s] = formAt(s, model.contextForm(s > 0 ? text[s - 1] : 0, text[s], s + 1 < n ? text[s + 1] : 0), false);
         }
         e = s;
     }

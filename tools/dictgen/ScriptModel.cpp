@@ -1,6 +1,5 @@
 #include "ScriptModel.h"
 
-#include "ContextEvidence.h"
 #include "Lexicon.h"
 #include "OpenccSource.h"
 #include "ReferenceMapper.h"
@@ -41,52 +40,13 @@ char32_t DirectionModel::contextForm(char32_t before, char32_t c, char32_t after
     return fromBefore != 0 ? fromBefore : fromAfter != 0 ? fromAfter : defaultForm(c);
 }
 
-namespace {
-
-// The form that has at least minVotes votes and at least share of all, or 0.
-char32_t strongest(const Votes* votes, int minVotes, double share)
-{
-    if (votes == nullptr)
-        return 0;
-    int total = 0;
-    std::pair<char32_t, int> best{0, 0};
-    for (const auto& [form, n] : *votes) {
-        total += n;
-        if (n > best.second || (n == best.second && form < best.first))
-            best = {form, n};
-    }
-    return best.second >= minVotes && best.second >= share * total ? best.first : 0;
-}
-
-const Votes* votesFor(const Evidence& evidence, std::uint64_t pair)
-{
-    const auto it = evidence.find(pair);
-    return it == evidence.end() ? nullptr : &it->second;
-}
-
-int votesOf(const Votes* votes, char32_t form)
-{
-    if (votes == nullptr)
-        return 0;
-    const auto it = votes->find(form);
-    return it == votes->end() ? 0 : it->second;
-}
-
-} // namespace
-
 void learnContext(DirectionModel& model)
 {
     // Chosen by the cross-validation of tamsel-accuracy and a look at what
     // changes in running text: fewer votes start to misread function words.
     constexpr int kMinVotes = 4;
     constexpr double kShare = 0.8;
-    // Running text is classical: what keeps its usage out of modern text is
-    // the veto of modern words below, not a high bar here. Chosen on Song
-    // poems and modern Taiwan text that the counts leave out, and that
-    // tools/poetrycounts/evaluate.py does not measure on.
-    constexpr int kMinCorpusVotes = 3;
-    constexpr double kCorpusShare = 0.6;
-    Evidence after, before;
+    std::unordered_map<std::uint64_t, std::unordered_map<char32_t, int>> after, before;
     for (const auto& [key, value] : model.phrases) {
         for (std::size_t i = 0; i < key.size(); ++i) {
             if (!model.ambiguous(key[i]))
@@ -97,33 +57,23 @@ void learnContext(DirectionModel& model)
                 ++before[pairKey(key[i], key[i + 1])][value[i]];
         }
     }
-    auto learn = [&](const Evidence& phrases, const Evidence& corpus, const Evidence& modern, auto& into,
-                     auto characterOf) {
-        into.clear();
-        auto decide = [&](std::uint64_t pair) {
-            const char32_t c = characterOf(pair);
-            const char32_t fallback = model.defaultForm(c);
-            const Votes* phraseVotes = votesFor(phrases, pair);
-            const char32_t fromPhrases = strongest(phraseVotes, kMinVotes, kShare);
-            const char32_t fromCorpus = strongest(votesFor(corpus, pair), kMinCorpusVotes, kCorpusShare);
-            if (fromPhrases != 0 && fromPhrases != fallback) {
-                if (fromCorpus != fallback)
-                    into[pair] = fromPhrases;
-            } else if (fromCorpus != 0 && fromCorpus != fallback && votesOf(phraseVotes, fallback) == 0
-                       && votesOf(votesFor(modern, pair), fallback) == 0) {
-                into[pair] = fromCorpus;
-            }
-        };
-        for (const auto& [pair, votes] : phrases)
-            decide(pair);
-        for (const auto& [pair, votes] : corpus)
-            if (!phrases.count(pair))
-                decide(pair);
+    auto decide = [&](const auto& votes, auto& into, char32_t c, std::uint64_t pair) {
+        int total = 0;
+        std::pair<char32_t, int> best{0, 0};
+        for (const auto& [form, n] : votes) {
+            total += n;
+            if (n > best.second || (n == best.second && form < best.first))
+                best = {form, n};
+        }
+        if (best.first != model.defaultForm(c) && best.second >= kMinVotes && best.second >= kShare * total)
+            into[pair] = best.first;
     };
-    learn(after, model.corpusAfter, model.modernAfter, model.formAfter,
-          [](std::uint64_t pair) { return static_cast<char32_t>(pair & 0xFFFFFFFF); });
-    learn(before, model.corpusBefore, model.modernBefore, model.formBefore,
-          [](std::uint64_t pair) { return static_cast<char32_t>(pair >> 32); });
+    model.formAfter.clear();
+    model.formBefore.clear();
+    for (const auto& [pair, votes] : after)
+        decide(votes, model.formAfter, static_cast<char32_t>(pair & 0xFFFFFFFF), pair);
+    for (const auto& [pair, votes] : before)
+        decide(votes, model.formBefore, static_cast<char32_t>(pair >> 32), pair);
 }
 
 namespace {
@@ -420,15 +370,11 @@ void addCosts(DirectionModel& model, const Lexicon& lexicon, const std::function
 
 } // namespace
 
-ScriptModel buildScriptModel(const std::string& openccDir, const std::string& corpusPairsFile,
-                             const CodePageOracle& pages)
+ScriptModel buildScriptModel(const std::string& openccDir, const CodePageOracle& pages)
 {
     const Sources src = readSources(openccDir);
     ScriptModel model{buildToTraditional(src, pages), buildToSimplified(src, pages)};
     const Lexicon lexicon = readIcuLexicon();
-    addCorpusEvidence(model.toTraditional, model.toSimplified, readCorpusPairs(corpusPairsFile), lexicon);
-    addModernEvidence(model.toTraditional, model.toSimplified, lexicon);
-    dropContradictedPhrases(model.toTraditional, lexicon);
     learnContext(model.toTraditional);
     learnContext(model.toSimplified);
     // Simplified text holds characters that simplifying leaves as they are; traditional text likewise.

@@ -12,10 +12,6 @@
 // form that the compiled tables are generated from and tested against.
 namespace dictgen {
 
-// How often each form of a character occurs beside a neighbour, by pairKey.
-using Votes = std::unordered_map<char32_t, int>;
-using Evidence = std::unordered_map<std::uint64_t, Votes>;
-
 struct DirectionModel {
     // Every form a character can take in the target script, the default first.
     // A character without an entry has no counterpart and stays as it is.
@@ -29,11 +25,6 @@ struct DirectionModel {
     // pairKey(neighbour before, character) and pairKey(character, neighbour after).
     std::unordered_map<std::uint64_t, char32_t> formAfter;
     std::unordered_map<std::uint64_t, char32_t> formBefore;
-    // What learnContext weighs beside the phrases (see ContextEvidence.h),
-    // keyed like formAfter and formBefore: classical running text, and
-    // modern words written in the target script.
-    Evidence corpusAfter, corpusBefore;
-    Evidence modernAfter, modernBefore;
     // What each segment costs the segmentation, which takes the cheapest:
     // common words are cheap. Every phrase has a cost here, and so do the
     // lexicon's common words, which give their characters' default forms.
@@ -50,12 +41,11 @@ struct DirectionModel {
 
 constexpr std::uint64_t pairKey(char32_t a, char32_t b) { return std::uint64_t{a} << 32 | b; }
 
-// Fills formAfter and formBefore. A neighbour calls for a form when several
-// phrases, and nearly all phrases, that have the character beside that
-// neighbour give it that form, not the default, unless running text
-// overwhelmingly writes the default there. Where no phrase decides, running
-// text calls for a form it writes there often and nearly always, unless
-// modern words write the default there.
+// Fills formAfter and formBefore from the phrases: a neighbour calls for a
+// form when several phrases, and nearly all phrases, that have the character
+// beside that neighbour give it that form, not the default. Modern usage
+// learns from nothing else: verse's neighbours (一箇, 並) are not modern
+// text's, and a digit or a space is no neighbour verse knows.
 void learnContext(DirectionModel& model);
 
 inline constexpr std::uint8_t kUnknownCharCost = 255;
@@ -68,10 +58,8 @@ struct ScriptModel {
     DirectionModel toSimplified;
 };
 
-// Builds both directions from OpenCC's dictionary text files in openccDir,
-// with the costs of ICU's Chinese word dictionary and, towards traditional,
-// the context of the pair counts of running traditional text in corpusPairsFile.
-ScriptModel buildScriptModel(const std::string& openccDir, const std::string& corpusPairsFile,
-                             const CodePageOracle& pages);
+// Builds both directions, in modern usage, from OpenCC's dictionary text
+// files in openccDir and the costs of ICU's Chinese word dictionary.
+ScriptModel buildScriptModel(const std::string& openccDir, const CodePageOracle& pages);
 
 } // namespace dictgen

@@ -3,8 +3,7 @@
 // converted by a model built without its fold, and compared with the form
 // the dictionary gives it. The same folds are run through forward longest
 // match (OpenCC's segmentation) on the same data, for comparison. Run with
-// no context, with the context the phrases teach, and with that of running
-// text besides. Each pair of files after them is held-out text, simplified
+// no context and with the context the phrases teach. Each pair of files after them is held-out text, simplified
 // lines and the traditional lines they came from (tools/poetrycounts/
 // evaluate.py scores such text beside OpenCC itself).
 #include "ReferenceMapper.h"
@@ -68,14 +67,12 @@ void report(const char* name, const Score& s, const char* unit = "words")
                 100.0 * double(s.ours) / double(s.words), 100.0 * double(s.forward) / double(s.words));
 }
 
-enum class Context { None, Phrases, RunningText };
+enum class Context { None, Phrases };
 
 // The neighbour context of the model learnt again from the evidence the
 // context allows.
 void relearn(DirectionModel& model, Context context)
 {
-    if (context != Context::RunningText)
-        model.corpusAfter.clear(), model.corpusBefore.clear();
     if (context == Context::None)
         model.formAfter.clear(), model.formBefore.clear();
     else
@@ -161,8 +158,7 @@ void evaluateHeldOut(const dictgen::ScriptModel& model, const dictgen::Classical
         throw std::runtime_error(std::string(simplifiedPath) + " and " + traditionalPath + " differ in lines");
     std::printf("\nHeld-out text %s (%zu sentences), simplified -> traditional:\n", traditionalPath, simplified.size());
     const std::pair<Context, const char*> runs[] = {
-        {Context::None, "phrases only"}, {Context::Phrases, "neighbour context of the phrases"},
-        {Context::RunningText, "context of running text too"}};
+        {Context::None, "phrases only"}, {Context::Phrases, "neighbour context of the phrases"}};
     for (const auto& [context, name] : runs) {
         DirectionModel m = model.toTraditional;
         relearn(m, context);
@@ -187,13 +183,12 @@ int main(int argc, char** argv)
     const char* corpusPairs = argc > 2 ? argv[2] : TAMSEL_CORPUS_PAIRS;
     const char* corpusCharacters = argc > 3 ? argv[3] : TAMSEL_CORPUS_CHARACTERS;
     const dictgen::CodePageOracle pages;
-    const dictgen::ScriptModel model = dictgen::buildScriptModel(dir, corpusPairs, pages);
+    const dictgen::ScriptModel model = dictgen::buildScriptModel(dir, pages);
     const dictgen::ClassicalModel classical
         = dictgen::buildClassicalModel(model, dictgen::readCorpusPairs(corpusPairs),
                                        dictgen::readCorpusCharacters(corpusCharacters), dictgen::readIcuLexicon());
     const std::pair<Context, const char*> runs[] = {{Context::None, "Phrases only:"},
-                                                    {Context::Phrases, "With the neighbour context of the phrases:"},
-                                                    {Context::RunningText, "With the context of running text too:"}};
+                                                    {Context::Phrases, "With the neighbour context of the phrases:"}};
     for (const auto& [context, name] : runs) {
         std::printf("\n%s\n", name);
         evaluate("Simplified -> Traditional", model.toTraditional, context);

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     }
     try {
         const dictgen::CodePageOracle pages;
-        const dictgen::ScriptModel model = dictgen::buildScriptModel(argv[1], argv[2], pages);
+        const dictgen::ScriptModel model = dictgen::buildScriptModel(argv[1], pages);
         const dictgen::ClassicalModel classical = dictgen::buildClassicalModel(
             model, dictgen::readCorpusPairs(argv[2]), dictgen::readCorpusCharacters(argv[3]), dictgen::readIcuLexicon());
         std::ofstream out(argv[4]);

@@ -2,7 +2,8 @@
 """Counts the characters and character pairs of classical Chinese that
 tamsel-dictgen learns classical usage from: how often it writes each
 character, and the context of characters with several traditional forms,
-the quotation marks beside them included (云： says).
+the quotation marks beside them included (云： says), and the start of a
+sentence before them, written as a full stop (。余 "I").
 
 usage: extract.py CHINESE_POETRY_DIR OPENCC_DIR PAIRS.txt CHARACTERS.txt
 
@@ -12,7 +13,6 @@ songpoetry.is_training keeps (the rest is held out to measure on), and the
 classical prose classicalprose.PROSE_FILES names.
 """
 import collections
-import itertools
 import sys
 
 import classicalprose
@@ -27,6 +27,15 @@ MIN_COUNT = 3
 # verse puts rhymes before them, which says no more than the rhyme's own
 # neighbour. Any other character that is not Han parts neighbours.
 PUNCTUATION = set("：「」『』“”‘’《》（）")
+
+# A sentence starts a paragraph or follows one of these; its start is
+# counted as a full stop before its first character.
+SENTENCE_ENDS = set("。？！；")
+SENTENCE_START = "。"
+
+# The package's prose writes 餘 for the pronoun 余 too, as a converter would:
+# there its 餘 tells the two apart no more than 余 does, so it is not counted.
+UNRELIABLE_IN_PROSE = set("餘")
 
 
 def read_dictionary(path):
@@ -55,11 +64,16 @@ def is_han(c):
     return "\u3400" <= c <= "\u9fff" or "\uf900" <= c <= "\ufaff"
 
 
-def count_lines(lines, interest, taiwan, pairs, characters):
+def count_lines(lines, interest, taiwan, pairs, characters, unreliable=frozenset()):
     for line in lines:
         line = "".join(taiwan.get(c, c) for c in line)
-        characters.update(c for c in line if is_han(c))
+        characters.update(c for c in line if is_han(c) and c not in unreliable)
+        for i, c in enumerate(line):
+            if c in interest and c not in unreliable and (i == 0 or line[i - 1] in SENTENCE_ENDS):
+                pairs[SENTENCE_START + c] += 1
         for a, b in zip(line, line[1:]):
+            if a in unreliable or b in unreliable:
+                continue
             if (a in interest and (is_han(b) or b in PUNCTUATION)) or \
                (b in interest and (is_han(a) or a in PUNCTUATION)):
                 pairs[a + b] += 1
@@ -72,8 +86,8 @@ def main():
     interest, taiwan = forms_of_interest(opencc_dir)
     pairs = collections.Counter()
     characters = collections.Counter()
-    lines = itertools.chain(songpoetry.lines(poetry_dir, songpoetry.is_training), classicalprose.lines(poetry_dir))
-    count_lines(lines, interest, taiwan, pairs, characters)
+    count_lines(songpoetry.lines(poetry_dir, songpoetry.is_training), interest, taiwan, pairs, characters)
+    count_lines(classicalprose.lines(poetry_dir), interest, taiwan, pairs, characters, UNRELIABLE_IN_PROSE)
     write_counts(pairs_output, "Character pairs", pairs)
     write_counts(characters_output, "Characters", characters)
 

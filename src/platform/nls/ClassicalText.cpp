@@ -18,7 +18,18 @@ constexpr std::size_t kFewestCharacters = 8;
 // of transliterated names, whose forms hardly differ in classical usage.
 constexpr long kLeastMeanWeight = 8;
 
+// A list of words averages fewer characters a word than this; a line of
+// verse or a clause of classical prose rarely does.
+constexpr std::size_t kLongestListedWord = 3;
+
 bool isHan(char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
+
+// What parts the words of a list (杏干、荔枝干 or 径自 径流): classical text
+// has no spaces and ends its clauses with punctuation.
+bool separatesListedWords(char32_t c)
+{
+    return c == U'、' || c == U',' || c == U' ' || c == U'\t' || c == U'\r' || c == U'\n' || c == U'\u3000';
+}
 
 } // namespace
 
@@ -26,12 +37,19 @@ bool readsClassical(std::u32string_view text)
 {
     long sum = 0;
     std::size_t count = 0;
+    std::size_t words = 0;
+    bool listed = true;
     for (std::size_t i = 0; i < text.size() && count < kMostCharacters; ++i) {
-        if (!isHan(text[i]))
+        if (!isHan(text[i])) {
+            listed = listed && (i == 0 || !isHan(text[i - 1]) || separatesListedWords(text[i]));
             continue;
+        }
+        words += i == 0 || !isHan(text[i - 1]);
         sum += detail::kClassical.readingWeights[text[i]];
         ++count;
     }
+    if (listed && count < kLongestListedWord * words)
+        return false;
     return count >= kFewestCharacters && sum > kLeastMeanWeight * static_cast<long>(count);
 }
 

@@ -100,21 +100,27 @@ char32_t formBetween(const ScriptTable& t, std::u32string_view run, std::size_t 
     return fromBefore != 0 ? fromBefore : fromAfter != 0 ? fromAfter : t.defaults[c];
 }
 
-void addShifts(const ClassicalTable& k, const std::uint32_t* keys, const std::uint32_t* first, std::size_t count,
+// Returns whether verse's counts know the pair.
+bool addShifts(const ClassicalTable& k, const std::uint32_t* keys, const std::uint32_t* first, std::size_t count,
                char32_t a, char32_t b, int* score, std::uint32_t forms)
 {
     const std::uint32_t key = static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b);
     const std::uint32_t* it = std::lower_bound(keys, keys + count, key);
-    if (it != keys + count && *it == key)
-        for (std::uint32_t f = 0; f < forms; ++f)
-            score[f] += k.shifts[first[it - keys] + f];
+    if (it == keys + count || *it != key)
+        return false;
+    for (std::uint32_t f = 0; f < forms; ++f)
+        score[f] += k.shifts[first[it - keys] + f];
+    return true;
 }
 
 // The form verse would most likely write for a weighed character, its
-// neighbours in the run weighed; the first, the default, among equals. A
-// phrase's form (0 for none) stands unless verse writes another there with
-// odds of at least kOverrulePhrase to it.
-char32_t classicalForm(const ClassicalTable& k, std::u32string_view run, std::size_t s, char32_t phraseForm)
+// neighbours in the run weighed (before the run's first character, the
+// start of the text when the run starts it); the first, the default, among
+// equals. A phrase's form stands unless verse writes another there with
+// odds of at least kOverrulePhrase to it; the form modern usage gives
+// otherwise stands only where verse knows neither neighbour and its forms tie.
+char32_t classicalForm(const ClassicalTable& k, std::u32string_view run, std::size_t s, bool startsText,
+                       char32_t modernForm, bool fromPhrase)
 {
     const char32_t c = run[s];
     const std::size_t index = std::lower_bound(k.chars, k.chars + k.charCount, c) - k.chars;
@@ -122,26 +128,26 @@ char32_t classicalForm(const ClassicalTable& k, std::u32string_view run, std::si
     const std::uint32_t forms = k.charFirst[index + 1] - first;
     int score[detail::kMostClassicalForms];
     std::copy_n(k.priors + first, forms, score);
-    if (s > 0)
-        addShifts(k, k.afterKeys, k.afterFirst, k.afterCount, run[s - 1], c, score, forms);
+    const char32_t before = s > 0 ? detail::neighbourBefore(run[s - 1]) : startsText ? detail::kSentenceStart : 0;
+    bool known = before != 0 && addShifts(k, k.afterKeys, k.afterFirst, k.afterCount, before, c, score, forms);
     if (s + 1 < run.size())
-        addShifts(k, k.beforeKeys, k.beforeFirst, k.beforeCount, c, run[s + 1], score, forms);
+        known = addShifts(k, k.beforeKeys, k.beforeFirst, k.beforeCount, c, run[s + 1], score, forms) || known;
     const std::uint32_t best = static_cast<std::uint32_t>(std::max_element(score, score + forms) - score);
-    if (phraseForm == 0)
-        return k.forms[first + best];
+    const int overrule = fromPhrase ? detail::kOverrulePhrase : known ? 0 : detail::kTie;
     for (std::uint32_t f = 0; f < forms; ++f)
-        if (k.forms[first + f] == phraseForm)
-            return score[best] - score[f] >= detail::kOverrulePhrase ? k.forms[first + best] : phraseForm;
-    return phraseForm;
+        if (k.forms[first + f] == modernForm)
+            return score[best] - score[f] >= overrule ? k.forms[first + best] : modernForm;
+    return modernForm;
 }
 
 // The form of a character no phrase covers, alone or in a common word.
 char32_t formOutsidePhrases(const ScriptTable& t, const ClassicalTable* classical, std::u32string_view run,
-                            std::size_t s, bool alone)
+                            std::size_t s, bool startsText, bool alone)
 {
+    const char32_t modernForm = alone ? formBetween(t, run, s) : t.defaults[run[s]];
     if (classical != nullptr && isWeighed(*classical, run[s]))
-        return classicalForm(*classical, run, s, 0);
-    return alone ? formBetween(t, run, s) : t.defaults[run[s]];
+        return classicalForm(*classical, run, s, startsText, modernForm, false);
+    return modernForm;
 }
 
 // The root has an edge for every first character of a word; its buckets
@@ -166,7 +172,7 @@ struct Step {
 // Returns where the run's conversion is settled: its end, or for a run cut
 // short, the end of its last word that ends kSettledBefore before its end.
 std::size_t segmentRun(const ScriptTable& t, const ClassicalTable* classical, std::u32string_view run, char32_t* out,
-                       bool cutShort)
+                       bool startsText, bool cutShort)
 {
     thread_local std::vector<Step> best;
     const std::size_t m = run.size();
@@ -200,13 +206,13 @@ std::size_t segmentRun(const ScriptTable& t, const ClassicalTable* classical, st
             if (classical != nullptr)
                 for (std::size_t i = s; i < e; ++i)
                     if (isWeighed(*classical, run[i]))
-                        out[i] = classicalForm(*classical, run, i, out[i]);
+                        out[i] = classicalForm(*classical, run, i, startsText, out[i], true);
         }
         else if (b.node != 0)
             for (std::size_t i = s; i < e; ++i)
-                out[i] = formOutsidePhrases(t, classical, run, i, false);
+                out[i] = formOutsidePhrases(t, classical, run, i, startsText, false);
         else
-            out[s] = formOutsidePhrases(t, classical, run, s, true);
+            out[s] = formOutsidePhrases(t, classical, run, s, startsText, true);
         e = s;
     }
     return settled == 0 ? m : settled;
@@ -224,7 +230,7 @@ std::size_t lastSettledWordEnd(Script target, std::u32string_view text)
     const std::u32string_view run = text.substr(start);
     thread_local std::u32string forms;
     forms.resize(run.size());
-    const std::size_t settled = segmentRun(t, nullptr, run, forms.data(), true);
+    const std::size_t settled = segmentRun(t, nullptr, run, forms.data(), false, true);
     return settled == run.size() ? 0 : start + settled;
 }
 
@@ -254,7 +260,7 @@ void mapScript(Script target, std::u32string_view text, char32_t* out, Usage usa
         while (hi < n && hi - lo < kMaxRun && mayJoin(t, classical, text[hi - 1], text[hi]))
             ++hi;
         const bool cutShort = hi < n && mayJoin(t, classical, text[hi - 1], text[hi]);
-        i = lo + segmentRun(t, classical, text.substr(lo, hi - lo), out + lo, cutShort);
+        i = lo + segmentRun(t, classical, text.substr(lo, hi - lo), out + lo, lo == 0, cutShort);
         floor = cutShort ? i : floor;
     }
 }

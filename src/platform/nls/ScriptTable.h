@@ -98,6 +98,24 @@ inline constexpr std::size_t kMostClassicalForms = 8;
 // least these odds to it, in sixteenths of a nat: modern phrases (至於,
 // 飢寒) read otherwise in verse.
 inline constexpr int kOverrulePhrase = 16;
+// Where verse knows neither neighbour of a character no phrase covers and
+// writes its forms about as often (odds under 1.2 to one), the form modern
+// usage gives stands: verse writes 薑 a little more often than 姜, which in
+// 武姜 is a name. On Song poems left out of the counts classical usage
+// converts as many lines right as without it.
+inline constexpr int kTie = 3;
+
+// Verse's counts write the start of a sentence, or of the text, as a full
+// stop before its first character (。余, "I" more often than a sentence's
+// start elsewhere is); the marks that end sentences and line ends all stand for it.
+inline constexpr char32_t kSentenceStart = U'\u3002';
+constexpr char32_t neighbourBefore(char32_t c)
+{
+    return c == U'\uFF1F' || c == U'\uFF01' || c == U'\uFF1B' || c == U'?' || c == U'!' || c == U';' || c == U'\n'
+            || c == U'\r'
+        ? kSentenceStart
+        : c;
+}
 
 extern const ClassicalTable kClassical;
 extern const ScriptTable kToTraditional;
