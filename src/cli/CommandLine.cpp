@@ -187,9 +187,9 @@ std::string Parser::take(const OptionName& name, std::string_view value)
         if (value == "auto")
             options.usage.reset();
         else if (value == "modern")
-            options.usage = nls::Usage::Modern;
+            options.usage = conversion::Usage::Modern;
         else if (value == "classical")
-            options.usage = nls::Usage::Classical;
+            options.usage = conversion::Usage::Classical;
         else
             return "invalid usage '" + std::string(value) + "' (auto, modern or classical)";
         return {};

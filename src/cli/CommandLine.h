@@ -2,7 +2,7 @@
 
 #include "Direction.h"
 #include "EncodingName.h"
-#include "nls/ScriptMap.h"
+#include "Usage.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@ struct ConversionOptions {
     conversion::Direction direction = conversion::Direction::SimplifiedToTraditional;
     std::optional<NamedEncoding> from; // none: found from each input
     std::optional<NamedEncoding> to;   // none: each input's own, with one exception (see FileEncodings.h)
-    std::optional<nls::Usage> usage;   // none: judged from each input
+    std::optional<conversion::Usage> usage;   // none: judged from each input
     std::optional<std::string> output;
     bool writesSubstitutes = false; // "-t ENC//TRANSLIT": a best fit or '?' for what the output lacks
     bool inPlace = false;

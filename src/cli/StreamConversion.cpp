@@ -43,7 +43,7 @@ struct Converter {
     }
 
     conversion::Direction direction;
-    nls::Usage usage = nls::Usage::Modern;
+    conversion::Usage usage = conversion::Usage::Modern;
     conversion::ByteConversion onBytes;
     conversion::Utf8Conversion utf8;
     std::string bytes;
@@ -69,7 +69,7 @@ std::string_view convertChunk(const FileEncodings& encodings, Converter& c, Loss
     InvalidBytes& invalid = losses.invalid;
     const bool mayLose = conversion::mayLoseCharacters(c.direction, encodings.from, encodings.to);
     // Classical usage has no table path.
-    const bool onTables = c.usage == nls::Usage::Modern && !mayLose;
+    const bool onTables = c.usage == conversion::Usage::Modern && !mayLose;
     const conversion::CodePageScan scan = c.onBytes != nullptr ? conversion::scanCodePage(encodings.from, c.bytes)
                                                                : conversion::CodePageScan{};
     if (onTables && c.onBytes != nullptr && !scan.fourByte && scan.invalid == 0) {
@@ -108,7 +108,7 @@ std::string_view convertChunk(const FileEncodings& encodings, Converter& c, Loss
 // Converts chunks until the input ends; the first thread starts the others.
 class StreamThreads {
 public:
-    StreamThreads(conversion::Direction direction, std::optional<nls::Usage> usage, const FileEncodings& encodings,
+    StreamThreads(conversion::Direction direction, std::optional<conversion::Usage> usage, const FileEncodings& encodings,
                   ChunkTurns& turns)
         : encodings_(encodings)
         , turns_(turns)
@@ -116,7 +116,7 @@ public:
         , failures_(converters_.size())
         , judgesUsage_(!usage)
     {
-        setUsage(usage.value_or(nls::Usage::Modern));
+        setUsage(usage.value_or(conversion::Usage::Modern));
     }
 
     ~StreamThreads()
@@ -127,7 +127,7 @@ public:
     }
 
     // The usage the chunks were converted in.
-    nls::Usage usage() const { return converters_.front().usage; }
+    conversion::Usage usage() const { return converters_.front().usage; }
 
     void run()
     {
@@ -165,7 +165,7 @@ private:
     }
 
     // The first chunk, read before any helper starts, decides for all.
-    void setUsage(nls::Usage usage)
+    void setUsage(conversion::Usage usage)
     {
         for (Converter& converter : converters_)
             converter.usage = usage;
@@ -211,14 +211,14 @@ std::string unwritableMessage(conversion::Direction direction, const FileEncodin
 
 } // namespace
 
-StreamResult convertStream(conversion::Direction direction, std::optional<nls::Usage> usage,
+StreamResult convertStream(conversion::Direction direction, std::optional<conversion::Usage> usage,
                            const FileEncodings& encodings, const StreamRules& rules, InputChunks& input,
                            OutputStream& output, ProgressBar& progress)
 {
     if (encodings.writesByteOrderMark)
         output.write(conversion::byteOrderMark(encodings.to));
     ChunkTurns turns(input, output, progress, !rules.readsInvalid, !rules.writesSubstitutes);
-    nls::Usage converted{};
+    conversion::Usage converted{};
     try {
         StreamThreads threads(direction, usage, encodings, turns);
         threads.run();

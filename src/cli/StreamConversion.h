@@ -3,7 +3,7 @@
 #include "ChunkTurns.h"
 #include "Direction.h"
 
-#include "nls/ScriptMap.h"
+#include "Usage.h"
 
 #include <cstddef>
 #include <optional>
@@ -22,7 +22,7 @@ struct StreamRules {
 // What the input lost, and the usage it was converted in.
 struct StreamResult {
     Losses losses;
-    nls::Usage usage;
+    conversion::Usage usage;
 };
 
 // Converts the whole input into the output a chunk at a time, in the
@@ -33,6 +33,6 @@ struct StreamResult {
 // the conversion with an InputError that gives where the first is, before
 // the chunk holding it is written. Throws InputError, OutputError,
 // std::bad_alloc.
-StreamResult convertStream(conversion::Direction direction, std::optional<nls::Usage> usage,
+StreamResult convertStream(conversion::Direction direction, std::optional<conversion::Usage> usage,
                            const FileEncodings& encodings, const StreamRules& rules, InputChunks& input,
                            OutputStream& output, ProgressBar& progress);

@@ -44,14 +44,14 @@ void reportEncoding(const ConversionOptions& options, const std::string& name, c
 
 // The usage chooses among traditional forms, so it is told where the
 // direction writes them.
-void reportUsage(const ConversionOptions& options, const std::string& name, nls::Usage usage)
+void reportUsage(const ConversionOptions& options, const std::string& name, conversion::Usage usage)
 {
     using conversion::Direction;
     const bool towardsTraditional = options.direction == Direction::SimplifiedToTraditional
         || options.direction == Direction::SimplifiedToBig5;
     if (!options.verbose || !towardsTraditional)
         return;
-    report(name + ": converted in " + (usage == nls::Usage::Classical ? "classical" : "modern") + " usage, "
+    report(name + ": converted in " + (usage == conversion::Usage::Classical ? "classical" : "modern") + " usage, "
            + (options.usage ? "as -u asks" : "as its first 8192 characters read"));
 }
 

@@ -1,5 +1,7 @@
 #include "ApiRequest.h"
 
+#include "Usage.h"
+
 namespace tamsel_api {
 
 using conversion::TextEncoding;
@@ -51,10 +53,10 @@ std::optional<conversion::ConversionRequest> requestOf(tamsel_direction directio
     case TAMSEL_USAGE_AUTO:
         break;
     case TAMSEL_USAGE_MODERN:
-        r.usage = nls::Usage::Modern;
+        r.usage = conversion::Usage::Modern;
         break;
     case TAMSEL_USAGE_CLASSICAL:
-        r.usage = nls::Usage::Classical;
+        r.usage = conversion::Usage::Classical;
         break;
     default:
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "CH_Functions.h"
 #include "TextUsage.h"
+#include "Usage.h"
 #include "UnicodeConversion.h"
 #include "widgets/PaneText.h"
 
@@ -47,9 +48,9 @@ QString convertPaneText(ConversionDirection direction, QStringView sourceText)
     if (direction == ConversionDirection::Big5ToSimplified)
         return PaneText::decode(CH_Functions::Big5ToSimplified(PaneText::encode(sourceText)));
     std::u32string characters = charactersOf(sourceText);
-    const nls::Usage usage = conversion::usageOf(characters);
+    const conversion::Usage usage = conversion::usageOf(characters);
     if (direction == ConversionDirection::SimplifiedToBig5) {
-        const auto toBig5 = usage == nls::Usage::Classical ? CH_Functions::SimplifiedToBig5Classical
+        const auto toBig5 = usage == conversion::Usage::Classical ? CH_Functions::SimplifiedToBig5Classical
                                                            : CH_Functions::SimplifiedToBig5;
         return PaneText::decode(toBig5(PaneText::encode(sourceText)));
     }
