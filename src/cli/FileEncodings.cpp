@@ -1,5 +1,6 @@
 #include "FileEncodings.h"
 
+#include "DefaultOutputEncoding.h"
 #include "EncodingDetection.h"
 #include "FileError.h"
 #include "InputChunks.h"
@@ -66,11 +67,6 @@ conversion::DetectedEncoding inputEncoding(const ConversionOptions& options, Inp
     return found;
 }
 
-bool convertsToSimplified(Direction direction)
-{
-    return direction == Direction::TraditionalToSimplified || direction == Direction::Big5ToSimplified;
-}
-
 } // namespace
 
 FileEncodings fileEncodings(const ConversionOptions& options, InputChunks& input,
@@ -84,12 +80,9 @@ FileEncodings fileEncodings(const ConversionOptions& options, InputChunks& input
     if (options.to) {
         encodings.to = options.to->encoding;
         encodings.writesByteOrderMark = options.to->byteOrderMark;
-    } else if (options.direction == Direction::SimplifiedToBig5) {
-        encodings.to = TextEncoding::Big5;
-        encodings.writesByteOrderMark = false;
-    } else if ((encodings.from == TextEncoding::Big5 || encodings.from == TextEncoding::Big5Hkscs)
-               && convertsToSimplified(options.direction)) {
-        encodings.to = TextEncoding::Gbk;
+    } else {
+        encodings.to = conversion::defaultOutputEncoding(options.direction, encodings.from);
+        encodings.writesByteOrderMark = encodings.writesByteOrderMark && encodings.to == encodings.from;
     }
     return encodings;
 }

@@ -3,8 +3,10 @@
 #include "ApiStatus.h"
 
 #include "DefaultOutputEncoding.h"
+#include "TextEncoding.h"
 
 #include <array>
+#include <optional>
 #include <strings.h>
 
 using namespace tamsel_api;
@@ -13,11 +15,19 @@ namespace {
 
 constexpr std::array<const char*, 4> kDirectionNames{"s2t", "t2s", "b2s", "s2b"};
 
-// In the order of tamsel_encoding; then the other names each one answers to.
+// In the order of tamsel_encoding.
 constexpr std::array<const char*, 8> kEncodingNames{"utf-8",   "gbk",      "big5",     "big5-hkscs",
                                                     "gb18030", "utf-16le", "utf-16be", "utf-16"};
-constexpr std::array<std::pair<const char*, tamsel_encoding>, 4> kOtherEncodingNames{
-    {{"utf8", TAMSEL_UTF8}, {"cp936", TAMSEL_GBK}, {"cp950", TAMSEL_BIG5}, {"big5hkscs", TAMSEL_BIG5_HKSCS}}};
+
+// The encoding without a byte-order mark that the library calls this.
+tamsel_encoding apiEncodingOf(conversion::TextEncoding encoding)
+{
+    for (int e = TAMSEL_UTF8; e <= TAMSEL_UTF16BE; ++e) {
+        if (encodingOf(static_cast<tamsel_encoding>(e))->first == encoding)
+            return static_cast<tamsel_encoding>(e);
+    }
+    return TAMSEL_UTF8;
+}
 
 } // namespace
 
@@ -43,19 +53,16 @@ tamsel_status tamsel_encoding_from_name(const char* name, tamsel_encoding* encod
 {
     if (name == nullptr || encoding == nullptr)
         return TAMSEL_ERROR_ARGUMENT;
-    for (std::size_t i = 0; i < kEncodingNames.size(); ++i) {
-        if (::strcasecmp(name, kEncodingNames[i]) == 0) {
-            *encoding = static_cast<tamsel_encoding>(i);
-            return TAMSEL_OK;
-        }
+    // The command line's names: the core's, and UTF-16 by its mark.
+    if (::strcasecmp(name, kEncodingNames[TAMSEL_UTF16]) == 0) {
+        *encoding = TAMSEL_UTF16;
+        return TAMSEL_OK;
     }
-    for (const auto& [other, named] : kOtherEncodingNames) {
-        if (::strcasecmp(name, other) == 0) {
-            *encoding = named;
-            return TAMSEL_OK;
-        }
-    }
-    return TAMSEL_ERROR_ARGUMENT;
+    const std::optional<conversion::TextEncoding> named = conversion::textEncodingNamed(name);
+    if (!named)
+        return TAMSEL_ERROR_ARGUMENT;
+    *encoding = apiEncodingOf(*named);
+    return TAMSEL_OK;
 }
 
 const char* tamsel_encoding_name(tamsel_encoding encoding)
@@ -72,11 +79,7 @@ tamsel_status tamsel_output_encoding(tamsel_direction direction, tamsel_encoding
         return TAMSEL_ERROR_ARGUMENT;
     // UTF-16 by its mark stays so.
     const conversion::TextEncoding out = conversion::defaultOutputEncoding(*d, in->first);
-    *to = from;
-    for (int e = TAMSEL_UTF8; out != in->first && e <= TAMSEL_UTF16BE; ++e) {
-        if (encodingOf(static_cast<tamsel_encoding>(e))->first == out)
-            *to = static_cast<tamsel_encoding>(e);
-    }
+    *to = out == in->first ? from : apiEncodingOf(out);
     return TAMSEL_OK;
 }
 
