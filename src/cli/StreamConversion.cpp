@@ -10,6 +10,7 @@
 #include "TextUsage.h"
 #include "UnicodeConversion.h"
 #include "Unwritable.h"
+#include "UsageJudgement.h"
 #include "Utf8Conversion.h"
 
 #include "nls/Utf8.h"
@@ -114,7 +115,7 @@ public:
         , turns_(turns)
         , converters_(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads), Converter(direction, encodings))
         , failures_(converters_.size())
-        , judgesUsage_(!usage)
+        , judgesUsage_(!usage && conversion::dependsOnUsage(direction))
     {
         setUsage(usage.value_or(conversion::Usage::Modern));
     }

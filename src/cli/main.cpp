@@ -13,6 +13,7 @@
 #include "StandardStreams.h"
 #include "StreamConversion.h"
 #include "Unwritable.h"
+#include "UsageJudgement.h"
 
 #include <malloc.h>
 #include <sys/stat.h>
@@ -46,10 +47,7 @@ void reportEncoding(const ConversionOptions& options, const std::string& name, c
 // direction writes them.
 void reportUsage(const ConversionOptions& options, const std::string& name, conversion::Usage usage)
 {
-    using conversion::Direction;
-    const bool towardsTraditional = options.direction == Direction::SimplifiedToTraditional
-        || options.direction == Direction::SimplifiedToBig5;
-    if (!options.verbose || !towardsTraditional)
+    if (!options.verbose || !conversion::dependsOnUsage(options.direction))
         return;
     report(name + ": converted in " + (usage == conversion::Usage::Classical ? "classical" : "modern") + " usage, "
            + (options.usage ? "as -u asks" : "as its first 8192 characters read"));
