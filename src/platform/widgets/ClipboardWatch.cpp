@@ -1,6 +1,7 @@
 #include "widgets/ClipboardWatch.h"
 
 #include "widgets/ClipboardTargetsX11.h"
+#include "widgets/WindowSystem.h"
 
 #include <QClipboard>
 #include <QEventLoop>
@@ -20,14 +21,31 @@ ClipboardWatch& ClipboardWatch::instance()
 ClipboardWatch::ClipboardWatch()
     : QObject(QCoreApplication::instance())
     , m_x11(ClipboardTargetsX11::create())
+    , m_known(!m_x11 && !WindowSystem::isWayland())
 {
+    connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode mode) {
+        if (mode != QClipboard::Clipboard)
+            return;
+        if (m_x11 && !QGuiApplication::clipboard()->ownsClipboard())
+            m_x11->ask();
+        else
+            learnt();
+    });
     if (!m_x11)
         return;
-    connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode mode) {
-        if (mode == QClipboard::Clipboard && !QGuiApplication::clipboard()->ownsClipboard())
-            m_x11->ask();
+    m_x11->setOnAnswer([this] {
+        learnt();
+        emit ownerAnswered();
     });
     m_x11->ask();
+}
+
+void ClipboardWatch::learnt()
+{
+    if (m_known)
+        return;
+    m_known = true;
+    emit becameKnown();
 }
 
 ClipboardWatch::~ClipboardWatch() = default;
@@ -49,7 +67,6 @@ void ClipboardWatch::awaitOwnerAnswer(std::chrono::milliseconds limit)
         return;
     QEventLoop wait;
     QTimer::singleShot(limit, &wait, &QEventLoop::quit);
-    m_x11->setOnAnswer([&wait] { wait.quit(); });
+    connect(this, &ClipboardWatch::ownerAnswered, &wait, &QEventLoop::quit);
     wait.exec(QEventLoop::ExcludeUserInputEvents);
-    m_x11->setOnAnswer({});
 }
