@@ -1,6 +1,10 @@
 #include "ShadowImage.h"
 
+#include "widgets/DevicePixels.h"
+
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace ShadowImage {
 
@@ -21,6 +25,50 @@ constexpr QRgb kWhite = qRgb(255, 255, 255);
 QRgb* row(QImage& image, int y)
 {
     return reinterpret_cast<QRgb*>(image.scanLine(y));
+}
+
+// Where a device pixel's centre falls between the centres of two pixels.
+struct Sample {
+    int before;
+    int after;
+    int afterWeight; // of 256
+};
+
+std::vector<Sample> samples(int devicePixels, int pixels, qreal ratio)
+{
+    std::vector<Sample> result(devicePixels);
+    for (int i = 0; i < devicePixels; ++i) {
+        const qreal at = std::clamp((i + 0.5) / ratio - 0.5, 0.0, qreal(pixels - 1));
+        const int before = int(at);
+        result[i] = {before, std::min(before + 1, pixels - 1), int(std::lround((at - before) * 256))};
+    }
+    return result;
+}
+
+int mix(int before, int after, int afterWeight)
+{
+    return before * (256 - afterWeight) + after * afterWeight;
+}
+
+// The grey levels of the image at each device pixel's centre.
+QImage resample(const QImage& image, QSize deviceSize, qreal ratio)
+{
+    const std::vector<Sample> columns = samples(deviceSize.width(), image.width(), ratio);
+    const std::vector<Sample> rows = samples(deviceSize.height(), image.height(), ratio);
+    QImage device(deviceSize, QImage::Format_ARGB32);
+    for (int y = 0; y < deviceSize.height(); ++y) {
+        const auto* above = reinterpret_cast<const QRgb*>(image.constScanLine(rows[y].before));
+        const auto* below = reinterpret_cast<const QRgb*>(image.constScanLine(rows[y].after));
+        QRgb* pixels = row(device, y);
+        for (int x = 0; x < deviceSize.width(); ++x) {
+            const Sample& c = columns[x];
+            const int top = mix(qBlue(above[c.before]), qBlue(above[c.after]), c.afterWeight);
+            const int bottom = mix(qBlue(below[c.before]), qBlue(below[c.after]), c.afterWeight);
+            const int grey = (mix(top, bottom, rows[y].afterWeight) + (1 << 15)) >> 16;
+            pixels[x] = qRgb(grey, grey, grey);
+        }
+    }
+    return device;
 }
 
 } // namespace
@@ -73,13 +121,21 @@ void BlurBitmap(QImage& image, int passes)
 
 QImage RenderShadow(QSize ownerSize, const QRegion& ownerMask)
 {
+    return RenderShadow(ownerSize, ownerMask, 1);
+}
+
+QImage RenderShadow(QSize ownerSize, const QRegion& ownerMask, qreal ratio)
+{
     QImage image(ownerSize + QSize(2 * kSpread, 2 * kSpread), QImage::Format_ARGB32);
     image.fill(kBlack);
     const QRegion shape = OwnerShape(ownerSize, ownerMask);
     FillShape(image, shape, kWhite);
     BlurBitmap(image, kBlurPasses);
+    if (ratio != 1)
+        image = resample(image, DevicePixels::fromLogical(QRegion(image.rect()), ratio).boundingRect().size(), ratio);
     // The owner casts no shadow onto itself.
-    FillShape(image, shape, kBlack);
+    FillShape(image, DevicePixels::fromLogical(shape, ratio), kBlack);
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 

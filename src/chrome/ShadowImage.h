@@ -45,6 +45,12 @@ void BlurBitmap(QImage& image, int passes);
 // out black again: the grey levels of a shadow of an owner of ownerSize.
 QImage RenderShadow(QSize ownerSize, const QRegion& ownerMask);
 
+// The same shadow for a surface of ratio device pixels to each pixel: its
+// grey levels sampled between pixel centres for every device pixel, so that
+// the fade keeps its smooth steps at any scale, and the owner's shape cut
+// out in device pixels. The image carries the ratio.
+QImage RenderShadow(QSize ownerSize, const QRegion& ownerMask, qreal ratio);
+
 // Alpha takes the blue level; each colour byte becomes the shadow colour's
 // byte premultiplied by that alpha. The result is Format_ARGB32_Premultiplied.
 void Premultiply(QImage& image, QColor shadowColour);

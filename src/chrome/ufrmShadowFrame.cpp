@@ -141,12 +141,13 @@ void TFormShadow::RenderShadow()
     if (!FShadowVisible || !OwnerWindowExists())
         return;
     const QSize formSize = FSurface->formRect().size();
-    if (FShadowBitmap.size() != formSize + QSize(2 * ShadowImage::kSpread, 2 * ShadowImage::kSpread))
+    if (FShadowBitmap.deviceIndependentSize().toSize() != formSize + QSize(2 * ShadowImage::kSpread, 2 * ShadowImage::kSpread) ||
+        FShadowBitmap.devicePixelRatio() != FOwnerForm->devicePixelRatioF())
         FNeedsRender = true;
     if (!FNeedsRender)
         return;
     FNeedsRender = false;
-    FShadowBitmap = ShadowImage::RenderShadow(formSize, FSurface->shape());
+    FShadowBitmap = ShadowImage::RenderShadow(formSize, FSurface->shape(), FOwnerForm->devicePixelRatioF());
     ++FRenderCount;
     UpdateLayered();
 }
@@ -163,7 +164,10 @@ void TFormShadow::Paint()
 {
     if (!FShown)
         return;
+    // A move to a screen of another scale.
+    if (FShadowBitmap.devicePixelRatio() != FOwnerForm->devicePixelRatioF())
+        RenderShadow();
     QPainter painter(FOwnerForm);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(FShadowOffset, FShadowOffset, FShadowBitmap);
+    painter.drawImage(QPointF(FShadowOffset, FShadowOffset), FShadowBitmap);
 }

@@ -41,8 +41,20 @@ fading() {
     fail "no shadow fading outwards from ($1, $2): ${levels[*]} against the desktop's $desktop"
   fi
 }
+# smooth X Y DX DY: from (X, Y) outwards over the shadow's first six pixels
+# at scale 1, each screen pixel lighter than the one before: no step of the
+# fade doubled, as stretching a shadow drawn at scale 1 doubles them.
+smooth() {
+  local levels=() step level previous=-1
+  for step in $(seq 0 $(($(px 6) - 1))); do levels+=("$(grey $(($1 + step * $3)) $(($2 + step * $4)))"); done
+  for level in "${levels[@]}"; do
+    [ "$level" -gt "$previous" ] || { fail "the shadow's fade outwards from ($1, $2) repeats a level: ${levels[*]}"; return; }
+    previous=$level
+  done
+}
 # shadow_checks: the shadow around the form at X, Y, WIDTH x HEIGHT (screen
-# pixels): the tables at scale 1, fading outwards at any scale.
+# pixels): the tables at scale 1, fading outwards at any scale, in a step at
+# every screen pixel.
 shadow_checks() {
   local middle_x=$((X + WIDTH / 2)) middle_y=$((Y + HEIGHT / 2))
   if [ "$scale" = 1 ]; then
@@ -50,6 +62,11 @@ shadow_checks() {
     along $((X + WIDTH - 1)) "$middle_y" 1 0 "${table_beside[@]}"
     along "$middle_x" "$Y" 0 -1 "${table_above[@]}"
     along "$middle_x" $((Y + HEIGHT - 1)) 0 1 "${table_below[@]}"
+  else
+    smooth "$X" "$middle_y" -1 0
+    smooth $((X + WIDTH - 1)) "$middle_y" 1 0
+    smooth "$middle_x" "$Y" 0 -1
+    smooth "$middle_x" $((Y + HEIGHT - 1)) 0 1
   fi
   fading $((X - 1)) "$middle_y" -1 0
   fading $((X + WIDTH)) "$middle_y" 1 0

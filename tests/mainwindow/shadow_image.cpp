@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -124,6 +125,69 @@ private slots:
         QCOMPARE(qAlpha(rawPixel(shaped, 16 + 10, 56)), 0);
         QCOMPARE(qAlpha(rawPixel(shaped, 16 + 55, 16 + 5)), 0);
         QVERIFY(qAlpha(rawPixel(shaped, 16 + 52, 56)) > 0);
+    }
+
+    // On a scaled screen every device pixel takes its own grey level between
+    // those of the pixels around its centre: the fade steps down at each
+    // device pixel, with no level doubled as a picture drawn at scale 1 and
+    // stretched would double it.
+    void keepsItsFadeAtDeviceResolution_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QPoint>("edge"); // the owner's last pixel, from its middle
+        QTest::addColumn<QPoint>("step");
+        for (const qreal ratio : {1.25, 1.5, 1.75, 2.0}) {
+            const QByteArray scale = QByteArray::number(ratio);
+            QTest::newRow(scale + " left") << ratio << QPoint(16, 56) << QPoint(-1, 0);
+            QTest::newRow(scale + " right") << ratio << QPoint(115, 56) << QPoint(1, 0);
+            QTest::newRow(scale + " above") << ratio << QPoint(66, 16) << QPoint(0, -1);
+            QTest::newRow(scale + " below") << ratio << QPoint(66, 95) << QPoint(0, 1);
+        }
+    }
+
+    void keepsItsFadeAtDeviceResolution()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QPoint, edge);
+        QFETCH(QPoint, step);
+        QImage device = ShadowImage::RenderShadow(QSize(100, 80), QRegion(), ratio);
+        ShadowImage::Premultiply(device, Qt::black);
+        QCOMPARE(device.devicePixelRatio(), ratio);
+        QCOMPARE(device.size(), QSize(qRound(132 * ratio), qRound(112 * ratio)));
+
+        // The device pixel whose centre lies nearest after the owner's edge.
+        const auto toDevice = [&](qreal logical) { return int(std::floor(logical * ratio)); };
+        const QPoint inside(toDevice(edge.x() + 0.5), toDevice(edge.y() + 0.5));
+        QCOMPARE(qAlpha(rawPixel(device, inside.x(), inside.y())), 0);
+        QPoint at = inside;
+        while (qAlpha(rawPixel(device, at.x(), at.y())) == 0)
+            at += step;
+        QVERIFY2(at - inside == step || at - inside == 2 * step, "a gap between the owner and its shadow");
+
+        const std::vector<int> run = alphaRun(device, at.x(), at.y(), step.x(), step.y());
+        for (std::size_t i = 1; i < run.size() && run[i - 1] >= 10; ++i)
+            QVERIFY2(run[i] < run[i - 1], qPrintable(QString("alpha %1 twice").arg(run[i])));
+
+        // Each level lies between the levels of the two pixels at scale 1
+        // around its centre, once both are outside the owner.
+        const bool across = step.x() != 0;
+        const int edgeAt = across ? edge.x() : edge.y();
+        const int forward = across ? step.x() : step.y();
+        for (int i = 0; i < int(run.size()); ++i) {
+            const QPoint devicePixel = at + i * step;
+            const qreal centre = ((across ? devicePixel.x() : devicePixel.y()) + 0.5) / ratio - 0.5;
+            const int low = int(std::floor(centre));
+            const int high = low + 1;
+            if ((forward > 0 && low <= edgeAt) || (forward < 0 && high >= edgeAt) ||
+                high >= (across ? plain.width() : plain.height()))
+                continue;
+            const auto level = [&](int logical) {
+                return qAlpha(across ? rawPixel(plain, logical, edge.y()) : rawPixel(plain, edge.x(), logical));
+            };
+            QVERIFY2(run[i] >= std::min(level(low), level(high)) && run[i] <= std::max(level(low), level(high)),
+                     qPrintable(QString("alpha %1 at device pixel %2, between %3 and %4 at scale 1")
+                                    .arg(run[i]).arg(i).arg(level(low)).arg(level(high))));
+        }
     }
 
     void takesTheShadowColourPremultiplied()
