@@ -11,7 +11,8 @@ packages=(
   python3-dev python3-pytest python3-dask python3-distributed
   fonts-arphic-uming fonts-dejavu-core
   libxcb-shape0-dev
-  xvfb xauth openbox xcompmgr imagemagick x11-utils xdotool
+  xvfb xauth openbox xcompmgr picom imagemagick x11-utils xdotool
+  dbus-daemon at-spi2-core python3-pyatspi
   qt6ct
   weston sway grim xwayland qt6-wayland
 )

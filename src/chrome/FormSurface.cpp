@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QWindow>
 
+#include <cmath>
+
 FormSurface::FormSurface(QWidget* window, QWidget* body)
     : QObject(window)
     , m_window(window)
@@ -54,6 +56,7 @@ void FormSurface::setMargin(int margin)
     const int growth = margin - m_margin;
     const QRect target(m_window->pos() - QPoint(growth, growth),
                        m_window->size() + QSize(2 * growth, 2 * growth));
+    const std::optional<QPoint> devicePlace = exactDevicePlace(growth);
     m_margin = margin;
     // Until the window has its new size the hints allow both: hints that
     // ruled out the present size would have Qt resize the window itself, from
@@ -63,7 +66,27 @@ void FormSurface::setMargin(int margin)
     // One request: a window manager may act on a move and a resize in
     // between.
     m_window->setGeometry(target);
+    if (devicePlace)
+        m_x11->move(m_window->winId(), *devicePlace);
     applyShape();
+}
+
+// At a fractional scale a whole logical pixel is no whole number of device
+// pixels, and the window's place in logical pixels is rounded: moved by the
+// margin in logical pixels the form could land a device pixel off. There the
+// window is placed once more, by the margin in device pixels from where the
+// server has it.
+std::optional<QPoint> FormSurface::exactDevicePlace(int growth) const
+{
+    const qreal ratio = m_window->devicePixelRatioF();
+    if (!m_x11 || ratio == std::floor(ratio) || !m_window->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const std::optional<QPoint> place = m_x11->position(m_window->winId());
+    if (!place)
+        return std::nullopt;
+    const int oldMargin = DevicePixels::fromLogical(QMargins(m_margin, 0, 0, 0), ratio).left();
+    const int newMargin = DevicePixels::fromLogical(QMargins(m_margin + growth, 0, 0, 0), ratio).left();
+    return *place - QPoint(newMargin - oldMargin, newMargin - oldMargin);
 }
 
 void FormSurface::allowSizes(QSize one, QSize other)
@@ -149,10 +172,22 @@ bool FormSurface::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Show:
             applySizeHints();
             applyNativeShape();
+            if (m_x11) {
+                m_shapeOwedAfterMap = true;
+                m_window->windowHandle()->installEventFilter(this);
+            }
             break;
         default:
             break;
         }
+    } else if (watched == m_window->windowHandle() && event->type() == QEvent::Expose && m_shapeOwedAfterMap &&
+               m_window->windowHandle()->isExposed()) {
+        // Window managers such as openbox read only the bounding shape when
+        // they take a window on and follow the input shape only through the
+        // notices of later changes: without this their frame, as large as
+        // the window, goes on taking the clicks on the margin.
+        m_shapeOwedAfterMap = false;
+        applyNativeShape();
     }
     return false;
 }

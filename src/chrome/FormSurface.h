@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class ShadowX11;
 
@@ -54,6 +55,7 @@ private:
     void applyNativeShape();
     void applySizeHints();
     void allowSizes(QSize one, QSize other);
+    std::optional<QPoint> exactDevicePlace(int growth) const;
 
     QWidget* m_window;
     QPointer<QWidget> m_body;
@@ -61,5 +63,6 @@ private:
     int m_margin = 0;
     QSize m_fixedFormSize;
     bool m_sizeHintsPending = false;
+    bool m_shapeOwedAfterMap = false;
     std::unique_ptr<ShadowX11> m_x11;
 };

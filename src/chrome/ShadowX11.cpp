@@ -62,3 +62,20 @@ void ShadowX11::setFrameExtents(WId window, const QMargins& margins) const
     }
     xcb_flush(m_connection);
 }
+
+std::optional<QPoint> ShadowX11::position(WId window) const
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    const auto reply = xcb::owned(xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, xcb_window_t(window), root, 0, 0), nullptr));
+    if (!reply)
+        return std::nullopt;
+    return QPoint(reply->dst_x, reply->dst_y);
+}
+
+void ShadowX11::move(WId window, QPoint position) const
+{
+    const std::uint32_t values[] = {std::uint32_t(position.x()), std::uint32_t(position.y())};
+    xcb_configure_window(m_connection, xcb_window_t(window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(m_connection);
+}

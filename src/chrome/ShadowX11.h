@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QRegion>
 #include <qwindowdefs.h>
 
 #include <memory>
+#include <optional>
 
 struct xcb_connection_t;
 
@@ -25,6 +27,11 @@ public:
     // _GTK_FRAME_EXTENTS: how far the window's surface reaches beyond the
     // window proper; no margins remove it.
     void setFrameExtents(WId window, const QMargins& margins) const;
+    // Where the window's top left corner is on the screen, asked of the
+    // server; none for a window it does not know.
+    std::optional<QPoint> position(WId window) const;
+    // Asks for the window's top left corner at that place on the screen.
+    void move(WId window, QPoint position) const;
 
 private:
     explicit ShadowX11(xcb_connection_t* connection);

@@ -153,9 +153,17 @@ TFrmTamsel::TFrmTamsel(QWidget* parent)
 
     // The panes' windows are created now, before the form is first shown;
     // the clipboard's owner gets a short while to say whether it holds text.
-    ClipboardWatch::instance().awaitOwnerAnswer(kStartClipboardWait);
+    ClipboardWatch& clipboard = ClipboardWatch::instance();
+    clipboard.awaitOwnerAnswer(kStartClipboardWait);
     ui.MemoO->reportClipboardChange();
     ui.MemoD->reportClipboardChange();
+    // What the clipboard held at the start may reach the window only later:
+    // a Wayland compositor tells it once the window has the keyboard focus,
+    // and a slow X11 owner answers after the wait. The source pane's report
+    // of its creation is made again then.
+    if (!clipboard.isKnown())
+        connect(&clipboard, &ClipboardWatch::becameKnown, ui.MemoO, &TextPane::reportClipboardChange,
+                Qt::SingleShotConnection);
 }
 
 void TFrmTamsel::setUpPaneButtons()
@@ -280,7 +288,7 @@ bool TFrmTamsel::eventFilter(QObject* watched, QEvent* event)
 // comes up.
 void TFrmTamsel::LabelTitleMouseDown(QMouseEvent* event)
 {
-    FTitleMove->start(ui.LabelTitle, event->button(), event->globalPosition().toPoint());
+    FTitleMove->start(ui.LabelTitle, event->button(), event->position().toPoint());
 }
 
 void TFrmTamsel::BtnSysMinClick()

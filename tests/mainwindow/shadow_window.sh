@@ -15,13 +15,7 @@ temporary shot .png
 temporary clicks
 start_openbox
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
-# same_place A B: two "X,Y" screen positions, alike but for the rounding of
-# a fractional scale.
-same_place() {
-  local ax=${1%,*} ay=${1#*,} bx=${2%,*} by=${2#*,} slack
-  slack=$(awk -v s="$scale" 'BEGIN { print (s == int(s)) ? 0 : 1 }')
-  [ $((ax - bx)) -le $slack ] && [ $((bx - ax)) -le $slack ] && [ $((ay - by)) -le $slack ] && [ $((by - ay)) -le $slack ]
-}
+
 # A window beneath the program's, at the top left, that reports its clicks.
 xev -geometry 300x300+0+0 -event button >"$clicks" 2>/dev/null & pids+=($!)
 beneath=$(timeout 20 xdotool search --sync --onlyvisible --name '^Event Tester$' | head -n 1)
@@ -58,7 +52,7 @@ await with_margin || fail "no margin for the shadow once a compositor ran"
 await painted || fail "the window did not paint with its margin"
 # The window announces its margin before the window manager has carried out
 # the move that keeps the form in place, so the place is awaited too.
-in_place() { form_geometry "$window"; [ "$MARGIN" -eq "$1" ] && same_place "$X,$Y" "$2"; }
+in_place() { form_geometry "$window"; [ "$MARGIN" -eq "$1" ] && [ "$X,$Y" = "$2" ]; }
 await in_place "$(px 16)" "$bare_left,$bare_top" || fail "the form moved from $bare_left,$bare_top to $X,$Y when its margin came"
 ours=$(xdotool search --all --pid "$tamsel" --onlyvisible '' | wc -l)
 [ "$ours" -eq 1 ] || fail "the program shows $ours windows"

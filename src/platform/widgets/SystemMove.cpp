@@ -15,7 +15,7 @@ SystemMove::SystemMove(QWidget* window)
 // A Wayland client knows no global positions to follow the pointer with;
 // there the compositor's move, which ends with the last button up, serves
 // every button.
-void SystemMove::start(QWidget* pressed, Qt::MouseButton button, QPoint globalPosition)
+void SystemMove::start(QWidget* pressed, Qt::MouseButton button, QPoint position)
 {
     QWindow* handle = m_window->windowHandle();
     const bool wayland = WindowSystem::isWayland();
@@ -26,7 +26,9 @@ void SystemMove::start(QWidget* pressed, Qt::MouseButton button, QPoint globalPo
     stopFollowing();
     m_pressed = pressed;
     m_button = button;
-    m_pointerFromWindow = globalPosition - m_window->pos();
+    // From the press's own coordinates, not from where Qt last heard the
+    // window was: that can lag behind a window manager's move.
+    m_pointerFromWindow = pressed->mapTo(m_window, position);
     pressed->installEventFilter(this);
 }
 

@@ -19,9 +19,8 @@ class SystemMove : public QObject {
 public:
     explicit SystemMove(QWidget* window);
 
-    // Starts the move for a press of `button` on `pressed`, the pointer at
-    // globalPosition.
-    void start(QWidget* pressed, Qt::MouseButton button, QPoint globalPosition);
+    // Starts the move for a press of `button` at `position` in `pressed`.
+    void start(QWidget* pressed, Qt::MouseButton button, QPoint position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
