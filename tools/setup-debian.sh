@@ -14,7 +14,7 @@ packages=(
   xvfb xauth openbox xcompmgr picom imagemagick x11-utils xdotool
   dbus-daemon at-spi2-core python3-pyatspi
   qt6ct
-  weston sway grim xwayland qt6-wayland
+  weston sway grim xwayland qt6-wayland wl-clipboard
 )
 
 exec "$(dirname "$0")/install-packages" "${packages[@]}"

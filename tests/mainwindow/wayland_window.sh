@@ -69,4 +69,21 @@ if [ "$compositor" = sway ] && [ "$platform" = wayland ]; then
   await at_corner || fail "placed at the output's corner, the form lies at $X,$Y"
 fi
 
+# A Wayland window learns what the clipboard holds only once it has the
+# keyboard focus, after its start: the paste button must still light. The
+# button as the first start showed it, with the clipboard empty, is the
+# unlit one.
+if [ "$compositor" = sway ] && [ "$platform" = wayland ]; then
+  paste_button() { find_form && convert "$shot" -crop "$(px 22)x$(px 22)+$((X + $(px 328)))+$((Y + $(px 99)))" -depth 8 rgb:- | md5sum; }
+  paste_button >/dev/null || fail "the form is not on the screen"
+  unlit=$(paste_button)
+  kill "$tamsel"
+  wait "$tamsel" || true
+  "${as_compositor_user[@]}" env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" wl-copy 简体测试
+  start_program wayland "QT_SCALE_FACTOR=$scale"
+  await find_form || fail "the window did not show again"
+  lit() { [ "$(paste_button)" != "$unlit" ]; }
+  await lit || fail "text on the clipboard at the start left the paste button unlit"
+fi
+
 [ "$failures" -eq 0 ] || { [ -z "${KEEP_SHOT:-}" ] || cp "$shot" "$KEEP_SHOT"; false; }
