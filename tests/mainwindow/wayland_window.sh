@@ -79,7 +79,10 @@ if [ "$compositor" = sway ] && [ "$platform" = wayland ]; then
   unlit=$(paste_button)
   kill "$tamsel"
   wait "$tamsel" || true
-  "${as_compositor_user[@]}" env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" wl-copy 简体测试
+  as_client() { "${as_compositor_user[@]}" env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" "$@"; }
+  as_client wl-copy --foreground 简体测试 >/dev/null 2>&1 & pids+=($!)
+  on_clipboard() { [ "$(as_client wl-paste --no-newline)" = 简体测试 ]; }
+  await on_clipboard || fail "wl-copy put nothing on the clipboard"
   start_program wayland "QT_SCALE_FACTOR=$scale"
   await find_form || fail "the window did not show again"
   lit() { [ "$(paste_button)" != "$unlit" ]; }
