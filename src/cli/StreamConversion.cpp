@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -69,7 +70,9 @@ struct Converter {
     tamsel_encoding to;
     conversion::Usage usage = conversion::Usage::Modern;
     std::string bytes;
-    std::string result;
+    // Not cleared: only the pages a result reaches are ever touched.
+    std::unique_ptr<char[]> result;
+    std::size_t capacity = 0;
 };
 
 // The converted chunk, valid until the next, and its losses, relative to
@@ -78,21 +81,33 @@ struct Converter {
 std::string_view convertChunk(Converter& c, conversion::Losses& losses)
 {
     const std::size_t bound = tamsel_output_bound(c.bytes.size());
-    if (c.result.size() < bound)
-        c.result.resize(bound);
+    if (c.capacity < bound) {
+        c.result = std::make_unique_for_overwrite<char[]>(bound);
+        c.capacity = bound;
+    }
     const tamsel_usage usage = c.usage == conversion::Usage::Classical ? TAMSEL_USAGE_CLASSICAL : TAMSEL_USAGE_MODERN;
     std::size_t length = 0;
     tamsel_losses lost;
     // With every loss let pass, only memory can fail.
     if (tamsel_convert_bytes_counting(c.direction, usage, c.from, c.to, TAMSEL_REPLACE_INVALID | TAMSEL_REPLACE_UNWRITABLE,
-                                      c.bytes.data(), c.bytes.size(), c.result.data(), c.result.size(), &length, &lost,
+                                      c.bytes.data(), c.bytes.size(), c.result.get(), c.capacity, &length, &lost,
                                       nullptr)
         != TAMSEL_OK)
         throw std::bad_alloc();
     losses.invalid = {lost.invalid, lost.invalid > 0 ? lost.invalid_offset : std::string::npos};
     losses.lacking = {lost.unwritable, lost.unwritable > 0 ? lost.unwritable_offset : std::string::npos,
                       static_cast<char32_t>(lost.unwritable_character)};
-    return std::string_view(c.result).substr(0, length);
+    return {c.result.get(), length};
+}
+
+// One for each thread that may convert.
+std::vector<Converter> convertersFor(conversion::Direction direction, const FileEncodings& encodings)
+{
+    std::vector<Converter> converters;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+    for (unsigned thread = 0; thread < threads; ++thread)
+        converters.emplace_back(direction, encodings);
+    return converters;
 }
 
 // Converts chunks until the input ends; the first thread starts the others.
@@ -102,7 +117,7 @@ public:
                   ChunkTurns& turns)
         : encodings_(encodings)
         , turns_(turns)
-        , converters_(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads), Converter(direction, encodings))
+        , converters_(convertersFor(direction, encodings))
         , failures_(converters_.size())
         , judgesUsage_(!usage && conversion::dependsOnUsage(direction))
     {
