@@ -2,10 +2,13 @@
 
 #include "ByteConversion.h"
 #include "CodePageText.h"
+#include "FastPath.h"
 #include "UnicodeConversion.h"
 #include "Unwritable.h"
 #include "Utf8CharacterConversion.h"
 
+#include <cstring>
+#include <optional>
 #include <string>
 
 namespace conversion {
@@ -30,11 +33,15 @@ Losses convertPiece(const PieceSettings& s, std::string_view bytes, HeapBytes& o
     const bool mayLose = mayLoseCharacters(s.direction, s.from, s.to);
     // Classical usage has no table path.
     const bool onTables = s.usage == nls::Usage::Modern && !mayLose;
-    const ByteConversion onBytes = onTables ? byteConversion(s.direction, s.from, s.to) : nullptr;
-    const CodePageScan scan = onBytes != nullptr ? scanCodePage(s.from, bytes) : CodePageScan{};
+    const std::optional<ByteConversion> onBytes = onTables ? byteConversion(s.direction, s.from, s.to) : std::nullopt;
+    const CodePageScan scan = onBytes ? scanCodePage(s.from, bytes) : CodePageScan{};
     // Only the characters keep GB18030's four-byte sequences, and read invalid bytes as U+FFFD.
-    if (onBytes != nullptr && !scan.fourByte && scan.invalid == 0) {
-        out.append(onBytes(std::string(bytes)));
+    if (onBytes && !scan.fourByte && scan.invalid == 0) {
+        // Converted in place where the result goes, with room for every character to grow by a byte.
+        const std::size_t room = 2 * bytes.size();
+        char* text = out.reserveMore(room);
+        std::memcpy(text, bytes.data(), bytes.size());
+        out.grow(convertFastInPlace(*onBytes->route, *onBytes->table, text, bytes.size(), room));
         return {};
     }
     Losses losses;
