@@ -1,9 +1,10 @@
 // libtamsel's C API against the core it wraps, on the same prose in UTF-8:
 // a whole corpus file (100 MB with `bench/make-corpus.sh DIR 100`) on one
 // thread, and many calls on 10-character strings, whose cost is mostly the
-// call's own. The core runs as tamsel-convert runs it, with its buffer kept
-// from run to run; so does tamsel_convert_bytes_into, while tamsel_convert
-// allocates each result, and the first writes to fresh memory show.
+// call's own. The core runs with its buffer kept from run to run; so does
+// tamsel_convert_bytes_into, while tamsel_convert allocates each result, and
+// the first writes to fresh memory show (on huge pages, a fault each 2 MB
+// and the kernel's clearing of the memory).
 //
 //   library_bench CORPUS_DIR [benchmark options]
 #include "Utf8Conversion.h"
@@ -71,17 +72,28 @@ void coreWhole(benchmark::State& state, const Sample& sample)
     reportBytes(state, sample.text.size());
 }
 
+bool convertedWhole(const Sample& sample)
+{
+    char* out = nullptr;
+    std::size_t length = 0;
+    const bool converted = tamsel_convert(sample.direction, TAMSEL_USAGE_MODERN, 0, sample.text.data(),
+                                          sample.text.size(), &out, &length, nullptr)
+        == TAMSEL_OK;
+    benchmark::DoNotOptimize(out);
+    tamsel_free(out);
+    return converted;
+}
+
+// Each result in fresh memory from malloc. Once untimed first, as the core
+// converts once before it is timed: a run of a single call would otherwise
+// time the process's first use of that much memory, which a virtual
+// machine's host makes far dearer than any later call's.
 void apiWhole(benchmark::State& state, const Sample& sample)
 {
+    convertedWhole(sample);
     for (auto _ : state) {
-        char* out = nullptr;
-        std::size_t length = 0;
-        if (tamsel_convert(sample.direction, TAMSEL_USAGE_MODERN, 0, sample.text.data(), sample.text.size(), &out,
-                           &length, nullptr)
-            != TAMSEL_OK)
+        if (!convertedWhole(sample))
             state.SkipWithError("conversion failed");
-        benchmark::DoNotOptimize(out);
-        tamsel_free(out);
     }
     reportBytes(state, sample.text.size());
 }

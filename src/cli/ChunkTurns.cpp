@@ -30,13 +30,13 @@ bool ChunkTurns::read(std::string& chunk, std::size_t& number, std::size_t& offs
 }
 
 void ChunkTurns::write(std::size_t number, std::string_view converted, std::size_t inputBytes,
-                       const Losses& losses)
+                       const conversion::Losses& losses)
 {
     std::unique_lock lock(outputMutex_);
     turn_.wait(lock, [&] { return failed_ || written_ == number; });
     if (failed_)
         return;
-    const InvalidBytes& invalid = losses.invalid;
+    const conversion::InvalidBytes& invalid = losses.invalid;
     if (stopAtInvalid_ && invalid.count > 0)
         throw InvalidInput{invalid.first};
     if (stopAtLacking_ && losses.lacking.count > 0)

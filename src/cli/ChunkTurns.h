@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Losses.h"
+
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -8,27 +10,6 @@
 
 class InputChunks;
 
-// The invalid byte sequences of an input, or of a chunk of it.
-struct InvalidBytes {
-    std::size_t count = 0;
-    std::size_t first = std::string::npos; // the input's byte offset where the first starts
-};
-
-// The characters of an input, or of a chunk of it, written as a best fit or
-// '?' since the output encoding, or BIG5 that b2s and s2b pass through,
-// lacks them.
-struct LackingCharacters {
-    std::size_t count = 0;
-    std::size_t first = std::string::npos; // the input's byte offset of the first
-    char32_t character = 0;                // the first, as it could not be written
-};
-
-// What an input lost on the way.
-struct Losses {
-    InvalidBytes invalid;
-    LackingCharacters lacking;
-};
-
 // Thrown where invalid bytes stop the conversion: at the input's byte offset.
 struct InvalidInput {
     std::size_t offset;
@@ -36,7 +17,7 @@ struct InvalidInput {
 
 // Thrown where a character that cannot be written stops the conversion.
 struct UnwritableInput {
-    LackingCharacters lacking;
+    conversion::LackingCharacters lacking;
 };
 class OutputStream;
 class ProgressBar;
@@ -61,12 +42,12 @@ public:
     // Writes the converted chunk once every chunk before it is written, and
     // counts its input bytes and losses. Throws OutputError, and InvalidInput
     // and UnwritableInput as the constructor says.
-    void write(std::size_t number, std::string_view converted, std::size_t inputBytes, const Losses& losses);
+    void write(std::size_t number, std::string_view converted, std::size_t inputBytes, const conversion::Losses& losses);
 
     // Stops the others at their next turn.
     void fail();
 
-    const Losses& losses() const { return losses_; }
+    const conversion::Losses& losses() const { return losses_; }
 
 private:
     InputChunks& input_;
@@ -79,6 +60,6 @@ private:
     std::mutex outputMutex_;
     std::condition_variable turn_;
     std::size_t written_ = 0;
-    Losses losses_;
+    conversion::Losses losses_;
     bool failed_ = false;
 };

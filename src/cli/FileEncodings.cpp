@@ -2,6 +2,7 @@
 
 #include "DefaultOutputEncoding.h"
 #include "EncodingDetection.h"
+#include "EncodingRefusal.h"
 #include "FileError.h"
 #include "InputChunks.h"
 
@@ -10,18 +11,7 @@
 
 namespace {
 
-using conversion::Direction;
 using conversion::TextEncoding;
-
-// "utf-16": the mark gives the order; big-endian without one.
-conversion::DetectedEncoding utf16ByItsMark(std::string_view start)
-{
-    for (const TextEncoding order : {TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
-        if (start.starts_with(conversion::byteOrderMark(order)))
-            return {order, 2, "byte-order mark"};
-    }
-    return {TextEncoding::Utf16Be, 0, ""};
-}
 
 InputError unknownEncoding(const InputChunks& input, const conversion::DetectedEncoding& found)
 {
@@ -36,22 +26,17 @@ InputError unknownEncoding(const InputChunks& input, const conversion::DetectedE
                                         + " without a byte-order mark); give it with -f, as -f " + option);
 }
 
-// b2s reads BIG5, the only code page that text for it comes in; GBK text
-// would lose its simplified characters on the way through BIG5.
 void refuseGbkForBig5(const ConversionOptions& options, const InputChunks& input, TextEncoding from)
 {
-    if (options.direction == Direction::Big5ToSimplified && (from == TextEncoding::Gbk || from == TextEncoding::Gb18030))
-        throw InputError(input.name(), std::string(options.from ? "given" : "found") + " as "
-                                           + conversion::nameOf(from)
-                                           + ", but -d b2s converts BIG5 text; -d t2s converts traditional text in "
-                                           + conversion::nameOf(from));
+    if (const auto refusal = conversion::refusalOf(options.direction, from, options.from.has_value(), "-d "))
+        throw InputError(input.name(), *refusal);
 }
 
 conversion::DetectedEncoding inputEncoding(const ConversionOptions& options, InputChunks& input,
                                            const std::function<void(std::string_view)>& passAscii)
 {
     if (options.from && options.from->byteOrderMark)
-        return utf16ByItsMark(input.start());
+        return conversion::utf16ByItsMark(input.start());
     if (options.from)
         return {options.from->encoding, 0, ""};
     std::string_view start = input.start();

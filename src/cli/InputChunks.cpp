@@ -69,8 +69,13 @@ bool InputChunks::next(std::string& chunk)
         return false;
     const std::string_view read = std::string_view(buffer_).substr(0, filled_);
     const std::size_t cut = atEnd_ ? filled_ : conversion::cutPoint(encoding_, read, direction_);
-    chunk.assign(buffer_, 0, cut);
-    handOut(cut);
+    // The chunk takes the buffer's memory and gives its own: only what
+    // follows the cut is copied, back into the buffer.
+    chunk.swap(buffer_);
+    buffer_.resize(kChunkBytes);
+    std::memcpy(buffer_.data(), chunk.data() + cut, filled_ - cut);
+    chunk.resize(cut);
+    dropped(cut);
     return true;
 }
 
@@ -78,6 +83,12 @@ bool InputChunks::next(std::string& chunk)
 void InputChunks::handOut(std::size_t length)
 {
     std::memmove(buffer_.data(), buffer_.data() + length, filled_ - length);
+    dropped(length);
+}
+
+// Counts the first bytes of the buffer as handed out, once they have left it.
+void InputChunks::dropped(std::size_t length)
+{
     filled_ -= length;
     offset_ += length;
     asciiChecked_ -= std::min(asciiChecked_, length);

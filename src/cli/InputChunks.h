@@ -59,6 +59,7 @@ private:
     void fill();
     std::size_t firstNonAscii();
     void handOut(std::size_t length);
+    void dropped(std::size_t length);
 
     FileDescriptor fd_;
     std::string name_;

@@ -1,23 +1,23 @@
 #include "StreamConversion.h"
 
-#include "ByteConversion.h"
-#include "CodePageText.h"
 #include "ChunkTurns.h"
 #include "FileError.h"
 #include "FileEncodings.h"
 #include "InputChunks.h"
 #include "OutputStream.h"
 #include "TextUsage.h"
-#include "UnicodeConversion.h"
 #include "Unwritable.h"
 #include "UsageJudgement.h"
-#include "Utf8Conversion.h"
 
 #include "nls/Utf8.h"
+
+#include <tamsel/tamsel.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -33,77 +33,81 @@ namespace {
 constexpr unsigned kMaxThreads = 3;
 constexpr std::size_t kChunkForThreads = InputChunks::kChunkBytes / 2;
 
-// One thread's working memory, kept from chunk to chunk so that it is
-// allocated once.
+tamsel_direction libraryDirection(conversion::Direction direction)
+{
+    switch (direction) {
+    case conversion::Direction::SimplifiedToTraditional:
+        return TAMSEL_S2T;
+    case conversion::Direction::TraditionalToSimplified:
+        return TAMSEL_T2S;
+    case conversion::Direction::Big5ToSimplified:
+        return TAMSEL_B2S;
+    case conversion::Direction::SimplifiedToBig5:
+        return TAMSEL_S2B;
+    }
+    return TAMSEL_S2T;
+}
+
+// The library knows every encoding the command line reads and writes, by the same names.
+tamsel_encoding libraryEncoding(conversion::TextEncoding encoding)
+{
+    tamsel_encoding named = TAMSEL_UTF8;
+    tamsel_encoding_from_name(conversion::nameOf(encoding), &named);
+    return named;
+}
+
+// One thread's memory, kept from chunk to chunk so that it is allocated once.
 struct Converter {
     Converter(conversion::Direction direction, const FileEncodings& encodings)
-        : direction(direction)
-        , onBytes(conversion::byteConversion(direction, encodings.from, encodings.to))
-        , utf8(direction)
+        : direction(libraryDirection(direction))
+        , from(libraryEncoding(encodings.from))
+        , to(libraryEncoding(encodings.to))
     {
     }
 
-    conversion::Direction direction;
+    tamsel_direction direction;
+    tamsel_encoding from;
+    tamsel_encoding to;
     conversion::Usage usage = conversion::Usage::Modern;
-    conversion::ByteConversion onBytes;
-    conversion::Utf8Conversion utf8;
     std::string bytes;
-    std::u32string text;
-    std::u32string converted;
-    std::string result;
+    // Not cleared: only the pages a result reaches are ever touched.
+    std::unique_ptr<char[]> result;
+    std::size_t capacity = 0;
 };
 
-// Where the chunk's invalid sequences are, relative to its start.
-InvalidBytes invalidIn(conversion::TextEncoding encoding, std::string_view bytes, std::size_t count)
+// The converted chunk, valid until the next, and its losses, relative to
+// its start. libtamsel converts it as it converts its callers' texts, and
+// lets every loss pass, counted: ChunkTurns stops at them or reports them.
+std::string_view convertChunk(Converter& c, conversion::Losses& losses)
 {
-    return {count, count == 0 ? std::string::npos : conversion::firstInvalid(encoding, bytes)};
+    const std::size_t bound = tamsel_output_bound(c.bytes.size());
+    if (c.capacity < bound) {
+        c.result = std::make_unique_for_overwrite<char[]>(bound);
+        c.capacity = bound;
+    }
+    const tamsel_usage usage = c.usage == conversion::Usage::Classical ? TAMSEL_USAGE_CLASSICAL : TAMSEL_USAGE_MODERN;
+    std::size_t length = 0;
+    tamsel_losses lost;
+    // With every loss let pass, only memory can fail.
+    if (tamsel_convert_bytes_counting(c.direction, usage, c.from, c.to, TAMSEL_REPLACE_INVALID | TAMSEL_REPLACE_UNWRITABLE,
+                                      c.bytes.data(), c.bytes.size(), c.result.get(), c.capacity, &length, &lost,
+                                      nullptr)
+        != TAMSEL_OK)
+        throw std::bad_alloc();
+    losses.invalid = {lost.invalid, lost.invalid > 0 ? lost.invalid_offset : std::string::npos};
+    losses.lacking = {lost.unwritable, lost.unwritable > 0 ? lost.unwritable_offset : std::string::npos,
+                      static_cast<char32_t>(lost.unwritable_character)};
+    return {c.result.get(), length};
 }
 
-// The converted chunk, valid until the next, and its losses, relative to
-// its start. Code-page bytes convert as bytes where the direction can,
-// unless they hold GB18030's four-byte sequences, which only the characters
-// keep, or invalid bytes, which the characters read as U+FFFD. Where
-// characters may be lost, they are converted as characters and checked.
-std::string_view convertChunk(const FileEncodings& encodings, Converter& c, Losses& losses)
+// One for each thread that may convert.
+std::vector<Converter> convertersFor(conversion::Direction direction, const FileEncodings& encodings)
 {
-    using conversion::TextEncoding;
-    InvalidBytes& invalid = losses.invalid;
-    const bool mayLose = conversion::mayLoseCharacters(c.direction, encodings.from, encodings.to);
-    // Classical usage has no table path.
-    const bool onTables = c.usage == conversion::Usage::Modern && !mayLose;
-    const conversion::CodePageScan scan = c.onBytes != nullptr ? conversion::scanCodePage(encodings.from, c.bytes)
-                                                               : conversion::CodePageScan{};
-    if (onTables && c.onBytes != nullptr && !scan.fourByte && scan.invalid == 0) {
-        // The conversion takes the chunk's memory; the next chunk gets the last result's.
-        std::string converted = c.onBytes(std::move(c.bytes));
-        c.bytes = std::move(c.result);
-        c.result = std::move(converted);
-        return c.result;
-    }
-    if (onTables && encodings.from == TextEncoding::Utf8 && encodings.to == TextEncoding::Utf8) {
-        std::size_t count = 0;
-        const std::string_view converted = c.utf8.convert(c.bytes, count);
-        invalid = invalidIn(encodings.from, c.bytes, count);
-        return converted;
-    }
-    c.text.clear();
-    invalid = invalidIn(encodings.from, c.bytes, conversion::decodeText(encodings.from, c.bytes, c.text));
-    if (c.converted.size() < c.text.size())
-        c.converted.resize(c.text.size());
-    const std::u32string_view converted = std::u32string_view(c.converted).substr(0, c.text.size());
-    if (mayLose) {
-        const conversion::Unwritable unwritable = conversion::convertFindingUnwritable(
-            c.direction, encodings.to, c.text.data(), c.text.size(), c.converted.data(), c.usage);
-        losses.lacking = {unwritable.count,
-                          unwritable.count == 0 ? std::string::npos
-                                                : conversion::offsetOfCharacter(encodings.from, c.bytes, unwritable.first),
-                          unwritable.character};
-    } else {
-        conversion::convert(c.direction, c.text.data(), c.text.size(), c.converted.data(), c.usage);
-    }
-    c.result.clear();
-    conversion::encodeText(encodings.to, converted, c.result);
-    return c.result;
+    std::vector<Converter> converters;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+    for (unsigned thread = 0; thread < threads; ++thread)
+        converters.emplace_back(direction, encodings);
+    return converters;
 }
 
 // Converts chunks until the input ends; the first thread starts the others.
@@ -113,7 +117,7 @@ public:
                   ChunkTurns& turns)
         : encodings_(encodings)
         , turns_(turns)
-        , converters_(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads), Converter(direction, encodings))
+        , converters_(convertersFor(direction, encodings))
         , failures_(converters_.size())
         , judgesUsage_(!usage && conversion::dependsOnUsage(direction))
     {
@@ -153,8 +157,8 @@ private:
                 if (thread == 0 && helpers_.empty() && converter.bytes.size() >= kChunkForThreads)
                     startHelpers();
                 const std::size_t inputBytes = converter.bytes.size();
-                Losses losses;
-                const std::string_view converted = convertChunk(encodings_, converter, losses);
+                conversion::Losses losses;
+                const std::string_view converted = convertChunk(converter, losses);
                 losses.invalid.first += losses.invalid.count > 0 ? offset : 0;
                 losses.lacking.first += losses.lacking.count > 0 ? offset : 0;
                 turns_.write(number, converted, inputBytes, losses);
@@ -199,7 +203,7 @@ private:
 
 // "BIG5 lacks 'X' (U+XXXX) at byte offset N; ..."
 std::string unwritableMessage(conversion::Direction direction, const FileEncodings& encodings,
-                              const LackingCharacters& lacking)
+                              const conversion::LackingCharacters& lacking)
 {
     std::string character;
     nls::utf8::encode(std::u32string_view(&lacking.character, 1), character);

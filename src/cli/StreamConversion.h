@@ -21,7 +21,7 @@ struct StreamRules {
 
 // What the input lost, and the usage it was converted in.
 struct StreamResult {
-    Losses losses;
+    conversion::Losses losses;
     conversion::Usage usage;
 };
 

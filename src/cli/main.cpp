@@ -55,7 +55,7 @@ void reportUsage(const ConversionOptions& options, const std::string& name, conv
 
 // Invalid sequences read as U+FFFD are always told; none only when verbose.
 void reportInvalid(const ConversionOptions& options, const std::string& name, const FileEncodings& encodings,
-                   const InvalidBytes& invalid)
+                   const conversion::InvalidBytes& invalid)
 {
     if (!options.verbose && invalid.count == 0)
         return;
@@ -68,7 +68,7 @@ void reportInvalid(const ConversionOptions& options, const std::string& name, co
 
 // Characters written as a substitute, as asked, are always told.
 void reportLacking(const ConversionOptions& options, const std::string& name, const FileEncodings& encodings,
-                   const LackingCharacters& lacking)
+                   const conversion::LackingCharacters& lacking)
 {
     if (lacking.count == 0)
         return;

@@ -1,23 +1,29 @@
 #include "ByteConversion.h"
 
-#include "CH_Functions.h"
-
 namespace conversion {
 
-ByteConversion byteConversion(Direction direction, TextEncoding from, TextEncoding to)
+std::optional<ByteConversion> byteConversion(Direction direction, TextEncoding from, TextEncoding to)
 {
     const bool gbkToGbk = from == TextEncoding::Gbk && to == TextEncoding::Gbk;
     switch (direction) {
     case Direction::SimplifiedToTraditional:
-        return gbkToGbk ? CH_Functions::SimplifiedToTraditional : nullptr;
+        if (gbkToGbk)
+            return ByteConversion{&kSimplifiedToTraditional, &detail::kSimplifiedToTraditionalTable};
+        break;
     case Direction::TraditionalToSimplified:
-        return gbkToGbk ? CH_Functions::TraditionalToSimplified : nullptr;
+        if (gbkToGbk)
+            return ByteConversion{&kTraditionalToSimplified, &detail::kTraditionalToSimplifiedTable};
+        break;
     case Direction::Big5ToSimplified:
-        return from == TextEncoding::Big5 && to == TextEncoding::Gbk ? CH_Functions::Big5ToSimplified : nullptr;
+        if (from == TextEncoding::Big5 && to == TextEncoding::Gbk)
+            return ByteConversion{&kBig5ToSimplified, &detail::kBig5ToSimplifiedTable};
+        break;
     case Direction::SimplifiedToBig5:
-        return from == TextEncoding::Gbk && to == TextEncoding::Big5 ? CH_Functions::SimplifiedToBig5 : nullptr;
+        if (from == TextEncoding::Gbk && to == TextEncoding::Big5)
+            return ByteConversion{&kSimplifiedToBig5, &detail::kSimplifiedToBig5Table};
+        break;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 } // namespace conversion

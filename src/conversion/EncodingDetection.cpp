@@ -303,4 +303,13 @@ DetectedEncoding detectEncoding(std::string_view start, bool complete)
     return withHint(detectWithoutHint(start, complete), start);
 }
 
+DetectedEncoding utf16ByItsMark(std::string_view start)
+{
+    for (const TextEncoding order : {TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
+        if (start.starts_with(byteOrderMark(order)))
+            return {order, byteOrderMark(order).size(), "byte-order mark"};
+    }
+    return {TextEncoding::Utf16Be, 0, ""};
+}
+
 } // namespace conversion

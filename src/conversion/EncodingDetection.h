@@ -39,4 +39,8 @@ struct DetectedEncoding {
 // at their end does not count against UTF-8.
 DetectedEncoding detectEncoding(std::string_view start, bool complete);
 
+// Text given as "utf-16": in the order its byte-order mark gives,
+// big-endian without one.
+DetectedEncoding utf16ByItsMark(std::string_view start);
+
 } // namespace conversion

@@ -9,15 +9,17 @@
 
 namespace conversion {
 
-std::string convertInPieces(const Route& route, const detail::FastTable& table, std::string text, std::size_t pieces)
+namespace {
+
+// Converts the size bytes the room holds, in about `pieces` pieces; returns
+// the result's length.
+std::size_t convertRoomInPieces(const Route& route, const detail::FastTable& table, TextRoom& text, std::size_t size,
+                                std::size_t pieces)
 {
-    const auto whole = [&] {
-        text.resize(InPlaceConversion(route, table, text, 0, text.size()).run());
-        return std::move(text);
-    };
+    const auto whole = [&] { return InPlaceConversion(route, table, text, 0, size).run(); };
     if (pieces <= 1)
         return whole();
-    const std::vector<std::size_t> ends = pieceEnds(text, pieces);
+    const std::vector<std::size_t> ends = pieceEnds(std::string_view(text.bytes(), size), pieces);
     const auto piece = [&](std::size_t i) { return InPlaceConversion(route, table, text, i == 0 ? 0 : ends[i - 1], ends[i]); };
     // A piece has no room to grow into: a text with characters that grow stays whole.
     if (table.growingByte != 0) {
@@ -35,7 +37,15 @@ std::string convertInPieces(const Route& route, const detail::FastTable& table, 
             StretchCache::thisThread() = std::move(caches[i]);
         resultEnds[i] = piece(i).run();
     });
-    joinPieces(text, ends, resultEnds);
+    return joinPieces(text.bytes(), ends, resultEnds);
+}
+
+} // namespace
+
+std::string convertInPieces(const Route& route, const detail::FastTable& table, std::string text, std::size_t pieces)
+{
+    StringRoom room(text);
+    text.resize(convertRoomInPieces(route, table, room, text.size(), pieces));
     return text;
 }
 
@@ -43,6 +53,13 @@ std::string convertFast(const Route& route, const detail::FastTable& table, std:
 {
     const std::size_t pieces = pieceCount(text.size(), threads);
     return convertInPieces(route, table, std::move(text), pieces);
+}
+
+std::size_t convertFastInPlace(const Route& route, const detail::FastTable& table, char* text, std::size_t size,
+                               std::size_t capacity, unsigned threads)
+{
+    BufferRoom room(text, size, capacity);
+    return convertRoomInPieces(route, table, room, size, pieceCount(size, threads));
 }
 
 } // namespace conversion

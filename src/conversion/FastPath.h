@@ -23,4 +23,11 @@ std::string convertFast(const Route& route, const detail::FastTable& table, std:
 // small the text; the same result for any number.
 std::string convertInPieces(const Route& route, const detail::FastTable& table, std::string text, std::size_t pieces);
 
+// convertFast on the size bytes at text, in memory of capacity bytes: at
+// least twice the size, since a character comes out a byte longer at most.
+// Returns the result's length. A caller's memory takes the result without
+// a copy. Throws std::bad_alloc.
+std::size_t convertFastInPlace(const Route& route, const detail::FastTable& table, char* text, std::size_t size,
+                               std::size_t capacity, unsigned threads = 0);
+
 } // namespace conversion

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -42,12 +41,11 @@ public:
                 throw std::length_error("no room for the conversion");
             // Slack only when growing, so that one conversion takes no more than its worst case.
             const std::size_t capacity = size_ + more + 1 + size_ / 2;
-            void* grown = std::realloc(data_, capacity);
+            void* grown = capacity < kHugePagesFrom ? std::realloc(data_, capacity) : onHugePages(capacity);
             if (grown == nullptr)
                 throw std::bad_alloc();
             data_ = static_cast<char*>(grown);
             capacity_ = capacity;
-            adviseHugePages();
         }
         return data_ + size_;
     }
@@ -95,14 +93,22 @@ private:
     // A large result is written to fresh memory, whose first writes fault a
     // page at a time: on a virtual machine that can cost more than the
     // conversion. Huge pages take a fault each 2 MB; it is only advice.
-    void adviseHugePages()
+    static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    static constexpr std::size_t kHugePagesFrom = 4 * kHugePage;
+
+    // The bytes moved to memory that starts on a huge page, or nullptr: from
+    // malloc, a block starts past its header, and its first huge page would
+    // fault 4 KB at a time.
+    void* onHugePages(std::size_t capacity)
     {
-        constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
-        if (capacity_ < 4 * kHuge)
-            return;
-        const auto start = (reinterpret_cast<std::uintptr_t>(data_) + kHuge - 1) & ~(kHuge - 1);
-        const auto end = (reinterpret_cast<std::uintptr_t>(data_) + capacity_) & ~(kHuge - 1);
-        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+        void* memory = nullptr;
+        if (::posix_memalign(&memory, kHugePage, capacity) != 0)
+            return nullptr;
+        ::madvise(memory, capacity, MADV_HUGEPAGE);
+        if (size_ > 0)
+            std::memcpy(memory, data_, size_);
+        std::free(data_);
+        return memory;
     }
 
     char* data_ = nullptr;

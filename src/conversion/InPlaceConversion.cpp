@@ -84,13 +84,13 @@ std::size_t moveAscii(unsigned char* bytes, std::size_t read, std::size_t writte
 
 } // namespace
 
-InPlaceConversion::InPlaceConversion(const Route& route, const detail::FastTable& table, std::string& text,
+InPlaceConversion::InPlaceConversion(const Route& route, const detail::FastTable& table, TextRoom& text,
                                      std::size_t begin, std::size_t end)
     : route_(route)
     , table_(table)
     , script_(scriptTable(route.script))
     , text_(text)
-    , bytes_(reinterpret_cast<unsigned char*>(text.data()))
+    , bytes_(reinterpret_cast<unsigned char*>(text.bytes()))
     , begin_(begin)
     , end_(end)
     , window_(scratch().window)
@@ -317,8 +317,8 @@ std::size_t InPlaceConversion::growthFrom(std::size_t at) const
 std::size_t InPlaceConversion::makeRoom(std::size_t at, std::size_t shortfall)
 {
     const std::size_t room = shortfall + growthFrom(at);
-    text_.insert(at, room, '\0');
-    bytes_ = reinterpret_cast<unsigned char*>(text_.data());
+    text_.insert(at, room);
+    bytes_ = reinterpret_cast<unsigned char*>(text_.bytes());
     end_ += room;
     return room;
 }

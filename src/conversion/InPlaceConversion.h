@@ -2,6 +2,7 @@
 
 #include "ConversionChain.h"
 #include "FastTable.h"
+#include "TextRoom.h"
 #include "nls/ScriptTable.h"
 
 #include <cstddef>
@@ -19,7 +20,7 @@ class StretchCache;
 // small window of its own.
 class InPlaceConversion {
 public:
-    InPlaceConversion(const Route& route, const detail::FastTable& table, std::string& text, std::size_t begin,
+    InPlaceConversion(const Route& route, const detail::FastTable& table, TextRoom& text, std::size_t begin,
                       std::size_t end);
 
     // Converts the range; returns the end of its result, which starts at
@@ -57,7 +58,7 @@ private:
     const Route& route_;
     const detail::FastTable& table_;
     const nls::detail::ScriptTable& script_;
-    std::string& text_;
+    TextRoom& text_;
     unsigned char* bytes_;
     std::size_t begin_;
     std::size_t end_;

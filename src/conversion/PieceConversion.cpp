@@ -2,19 +2,22 @@
 
 #include "ByteConversion.h"
 #include "CodePageText.h"
+#include "FastPath.h"
 #include "UnicodeConversion.h"
 #include "Unwritable.h"
 #include "Utf8CharacterConversion.h"
 
+#include <cstring>
+#include <optional>
 #include <string>
 
 namespace conversion {
 
 namespace {
 
-ConversionFault invalidAt(TextEncoding encoding, std::string_view bytes)
+InvalidBytes invalidIn(TextEncoding encoding, std::string_view bytes, std::size_t count)
 {
-    return {ConversionFault::Kind::InvalidInput, firstInvalid(encoding, bytes), 0};
+    return {count, count == 0 ? std::string::npos : firstInvalid(encoding, bytes)};
 }
 
 } // namespace
@@ -24,47 +27,56 @@ bool isCodePage(TextEncoding encoding)
     return encoding == TextEncoding::Gbk || encoding == TextEncoding::Big5 || encoding == TextEncoding::Big5Hkscs;
 }
 
-ConversionFault convertPiece(const PieceSettings& s, std::string_view bytes, HeapBytes& out)
+Losses convertPiece(const PieceSettings& s, std::string_view bytes, HeapBytes& out)
 {
     // Where characters may be lost, they go through the characters and are checked.
     const bool mayLose = mayLoseCharacters(s.direction, s.from, s.to);
+    // Classical usage has no table path.
     const bool onTables = s.usage == nls::Usage::Modern && !mayLose;
-    const ByteConversion onBytes = onTables ? byteConversion(s.direction, s.from, s.to) : nullptr;
-    const CodePageScan scan = onBytes != nullptr ? scanCodePage(s.from, bytes) : CodePageScan{};
-    if (scan.invalid > 0 && !s.replacesInvalid)
-        return {ConversionFault::Kind::InvalidInput, scan.firstInvalid, 0};
+    const std::optional<ByteConversion> onBytes = onTables ? byteConversion(s.direction, s.from, s.to) : std::nullopt;
+    const CodePageScan scan = onBytes ? scanCodePage(s.from, bytes) : CodePageScan{};
     // Only the characters keep GB18030's four-byte sequences, and read invalid bytes as U+FFFD.
-    if (onBytes != nullptr && !scan.fourByte && scan.invalid == 0) {
-        out.append(onBytes(std::string(bytes)));
+    if (onBytes && !scan.fourByte && scan.invalid == 0) {
+        // Converted in place where the result goes, with room for every character to grow by a byte.
+        const std::size_t room = 2 * bytes.size();
+        char* text = out.reserveMore(room);
+        std::memcpy(text, bytes.data(), bytes.size());
+        out.grow(convertFastInPlace(*onBytes->route, *onBytes->table, text, bytes.size(), room));
         return {};
     }
+    Losses losses;
     if (onTables && s.from == TextEncoding::Utf8 && s.to == TextEncoding::Utf8) {
         // Each byte gives at most three: an ill-formed one becomes U+FFFD.
         char* written = out.reserveMore(3 * bytes.size());
         std::size_t invalid = 0;
-        const std::size_t length = Utf8CharacterConversion(s.direction, bytes, written).run(invalid);
-        if (invalid > 0 && !s.replacesInvalid)
-            return invalidAt(s.from, bytes);
-        out.grow(length);
-        return {};
+        out.grow(Utf8CharacterConversion(s.direction, bytes, written).run(invalid));
+        losses.invalid = invalidIn(s.from, bytes, invalid);
+        return losses;
     }
     std::u32string text;
-    const std::size_t invalid = decodeText(s.from, bytes, text);
-    if (invalid > 0 && !s.replacesInvalid)
-        return invalidAt(s.from, bytes);
+    losses.invalid = invalidIn(s.from, bytes, decodeText(s.from, bytes, text));
     std::u32string converted(text.size(), U'\0');
     if (mayLose) {
         const Unwritable unwritable
             = convertFindingUnwritable(s.direction, s.to, text.data(), text.size(), converted.data(), s.usage);
-        if (unwritable.count > 0 && !s.replacesLacking)
-            return {ConversionFault::Kind::Lacking, offsetOfCharacter(s.from, bytes, unwritable.first),
-                    unwritable.character};
+        losses.lacking = {unwritable.count,
+                          unwritable.count == 0 ? std::string::npos : offsetOfCharacter(s.from, bytes, unwritable.first),
+                          unwritable.character};
     } else {
         convert(s.direction, text.data(), text.size(), converted.data(), s.usage);
     }
     std::string encoded;
     encodeText(s.to, converted, encoded);
     out.append(encoded);
+    return losses;
+}
+
+ConversionFault faultOf(const PieceSettings& settings, const Losses& losses)
+{
+    if (losses.invalid.count > 0 && !settings.replacesInvalid)
+        return {ConversionFault::Kind::InvalidInput, losses.invalid.first, 0};
+    if (losses.lacking.count > 0 && !settings.replacesLacking)
+        return {ConversionFault::Kind::Lacking, losses.lacking.first, losses.lacking.character};
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "Direction.h"
 #include "HeapBytes.h"
+#include "Losses.h"
 #include "TextEncoding.h"
 
 #include "nls/ScriptMap.h"
@@ -34,12 +35,19 @@ struct ConversionFault {
 // GBK, BIG5 and BIG5-HKSCS: the encodings that lack characters.
 bool isCodePage(TextEncoding encoding);
 
-// Appends the conversion of the bytes to out, unless they hold a fault that
-// the settings do not replace, in which case out is left as it was. The
-// bytes are a whole text, or a piece of one cut where TextCut.h cuts. GBK
-// or BIG5 bytes that the direction converts as bytes go through the byte
-// fast path, UTF-8 to UTF-8 through the one pass over bytes, anything else
-// through the characters: all give the same result. Throws std::bad_alloc.
-ConversionFault convertPiece(const PieceSettings& settings, std::string_view bytes, HeapBytes& out);
+// Appends the conversion of the bytes to out, reading invalid byte sequences
+// as U+FFFD and writing the characters the output cannot hold as a best fit
+// or '?', and returns those losses, at byte offsets in the bytes. The bytes
+// are a whole text, or a piece of one cut where TextCut.h cuts. GBK or BIG5
+// bytes that the direction converts as bytes go through the byte fast path,
+// UTF-8 to UTF-8 through the one pass over bytes, anything else through the
+// characters: all give the same result. Every caller converts through here:
+// the library whole or in pieces, and the command line a chunk at a time.
+// Throws std::bad_alloc.
+Losses convertPiece(const PieceSettings& settings, std::string_view bytes, HeapBytes& out);
+
+// The first loss the settings do not let pass, invalid input before
+// characters that cannot be written; none when they let all pass.
+ConversionFault faultOf(const PieceSettings& settings, const Losses& losses);
 
 } // namespace conversion

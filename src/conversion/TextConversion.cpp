@@ -1,5 +1,6 @@
 #include "TextConversion.h"
 
+#include "EncodingDetection.h"
 #include "TextCut.h"
 #include "UsageJudgement.h"
 
@@ -18,8 +19,9 @@ std::pair<PieceSettings, std::size_t> settingsFor(const ConversionRequest& r, st
     TextEncoding from = r.from;
     std::size_t mark = 0;
     if (r.fromByMark) {
-        from = start.starts_with(byteOrderMark(TextEncoding::Utf16Le)) ? TextEncoding::Utf16Le : TextEncoding::Utf16Be;
-        mark = start.starts_with(byteOrderMark(from)) ? 2 : 0;
+        const DetectedEncoding byMark = utf16ByItsMark(start);
+        from = *byMark.encoding;
+        mark = byMark.byteOrderMark;
     }
     nls::Usage usage = r.usage.value_or(nls::Usage::Modern);
     if (!r.usage && dependsOnUsage(r.direction))
@@ -36,18 +38,25 @@ std::size_t settlingBytes(const ConversionRequest& r)
 
 } // namespace
 
-ConversionFault convertText(const ConversionRequest& request, std::string_view bytes, HeapBytes& out)
+ConversionFault convertText(const ConversionRequest& request, std::string_view bytes, HeapBytes& out, Losses& losses)
 {
     const auto [settings, mark] = settingsFor(request, bytes);
     const std::size_t before = out.size();
     if (request.toWithMark)
         out.append(byteOrderMark(request.to));
-    ConversionFault fault = convertPiece(settings, bytes.substr(mark), out);
-    if (fault) {
-        fault.offset += mark;
+    losses = convertPiece(settings, bytes.substr(mark), out);
+    losses.invalid.first += losses.invalid.count > 0 ? mark : 0;
+    losses.lacking.first += losses.lacking.count > 0 ? mark : 0;
+    const ConversionFault fault = faultOf(settings, losses);
+    if (fault)
         out.truncate(before);
-    }
     return fault;
+}
+
+ConversionFault convertText(const ConversionRequest& request, std::string_view bytes, HeapBytes& out)
+{
+    Losses losses;
+    return convertText(request, bytes, out, losses);
 }
 
 bool ConversionStream::settle(HeapBytes& out, bool atEnd)
@@ -67,8 +76,10 @@ bool ConversionStream::settle(HeapBytes& out, bool atEnd)
 
 ConversionFault ConversionStream::convertUpTo(std::size_t cut, HeapBytes& out)
 {
-    fault_ = convertPiece(*settings_, std::string_view(pending_).substr(0, cut), out);
+    const std::size_t before = out.size();
+    fault_ = faultOf(*settings_, convertPiece(*settings_, std::string_view(pending_).substr(0, cut), out));
     if (fault_) {
+        out.truncate(before);
         fault_.offset += offset_;
         return fault_;
     }

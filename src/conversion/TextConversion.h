@@ -21,8 +21,10 @@ struct ConversionRequest {
     bool replacesLacking = false;
 };
 
-// Appends the conversion of a whole text to out; on a fault, out is left as
-// it was. Throws std::bad_alloc.
+// Appends the conversion of a whole text to out, and gives in losses what it
+// let pass or would have (convertPiece); on a fault, out is left as it was.
+// Throws std::bad_alloc.
+ConversionFault convertText(const ConversionRequest& request, std::string_view bytes, HeapBytes& out, Losses& losses);
 ConversionFault convertText(const ConversionRequest& request, std::string_view bytes, HeapBytes& out);
 
 // A text that comes in pieces, converted as it comes: each piece of output

@@ -55,15 +55,20 @@ void runPieces(std::size_t count, const std::function<void(std::size_t)>& work)
         std::rethrow_exception(failure);
 }
 
-void joinPieces(std::string& text, const std::vector<std::size_t>& ends, const std::vector<std::size_t>& resultEnds)
+std::size_t joinPieces(char* text, const std::vector<std::size_t>& ends, const std::vector<std::size_t>& resultEnds)
 {
     std::size_t joined = resultEnds.empty() ? 0 : resultEnds[0];
     for (std::size_t i = 1; i < ends.size(); ++i) {
         const std::size_t length = resultEnds[i] - ends[i - 1];
-        std::memmove(text.data() + joined, text.data() + ends[i - 1], length);
+        std::memmove(text + joined, text + ends[i - 1], length);
         joined += length;
     }
-    text.resize(joined);
+    return joined;
+}
+
+void joinPieces(std::string& text, const std::vector<std::size_t>& ends, const std::vector<std::size_t>& resultEnds)
+{
+    text.resize(joinPieces(text.data(), ends, resultEnds));
 }
 
 } // namespace conversion

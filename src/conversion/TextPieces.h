@@ -34,5 +34,7 @@ void runPieces(std::size_t count, const std::function<void(std::size_t)>& work);
 // [ends[i - 1], resultEnds[i]); moves the results together, in order, and
 // cuts the text to their total length.
 void joinPieces(std::string& text, const std::vector<std::size_t>& ends, const std::vector<std::size_t>& resultEnds);
+// The same on the text's bytes; returns that length.
+std::size_t joinPieces(char* text, const std::vector<std::size_t>& ends, const std::vector<std::size_t>& resultEnds);
 
 } // namespace conversion

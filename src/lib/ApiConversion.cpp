@@ -1,4 +1,4 @@
-// tamsel_convert, tamsel_convert_bytes and its variant into the caller's memory, tamsel_free.
+// tamsel_convert, tamsel_convert_bytes and its variants into the caller's memory, tamsel_free.
 #include "ApiRequest.h"
 #include "ApiStatus.h"
 
@@ -10,10 +10,42 @@ using namespace tamsel_api;
 namespace {
 
 tamsel_status convertOnto(const conversion::ConversionRequest& request, const char* bytes, std::size_t length,
+                          conversion::HeapBytes& converted, tamsel_error* error, conversion::Losses& losses)
+{
+    const conversion::ConversionFault fault
+        = conversion::convertText(request, std::string_view(bytes, length), converted, losses);
+    return fault ? failWith(error, fault, request) : succeed(error);
+}
+
+tamsel_status convertOnto(const conversion::ConversionRequest& request, const char* bytes, std::size_t length,
                           conversion::HeapBytes& converted, tamsel_error* error)
 {
-    const conversion::ConversionFault fault = conversion::convertText(request, std::string_view(bytes, length), converted);
-    return fault ? failWith(error, fault, request) : succeed(error);
+    conversion::Losses losses;
+    return convertOnto(request, bytes, length, converted, error, losses);
+}
+
+tamsel_status convertInto(const std::optional<conversion::ConversionRequest>& request, const char* bytes,
+                          std::size_t length, char* out, std::size_t capacity, std::size_t* outLength,
+                          conversion::Losses& losses, tamsel_error* error)
+{
+    if (!request || out == nullptr || outLength == nullptr || (bytes == nullptr && length > 0)
+        || capacity < tamsel_output_bound(length))
+        return fail(error, TAMSEL_ERROR_ARGUMENT, "invalid argument");
+    return guarded(error, [&] {
+        conversion::HeapBytes converted(out, capacity);
+        const tamsel_status status = convertOnto(*request, bytes, length, converted, error, losses);
+        if (status == TAMSEL_OK)
+            *outLength = converted.size();
+        return status;
+    });
+}
+
+// A count's first offset is 0 where there is none.
+void giveLosses(const conversion::Losses& losses, tamsel_losses* given)
+{
+    const auto offset = [](std::size_t count, std::size_t first) { return count > 0 ? first : 0; };
+    *given = {losses.invalid.count, offset(losses.invalid.count, losses.invalid.first), losses.lacking.count,
+              offset(losses.lacking.count, losses.lacking.first), losses.lacking.character};
 }
 
 tamsel_status convertWhole(const std::optional<conversion::ConversionRequest>& request, const char* bytes,
@@ -63,17 +95,23 @@ tamsel_status tamsel_convert_bytes_into(tamsel_direction direction, tamsel_usage
                                         tamsel_encoding to, unsigned flags, const char* bytes, size_t length,
                                         char* out, size_t capacity, size_t* out_length, tamsel_error* error)
 {
-    const auto request = requestOf(direction, usage, from, to, flags);
-    if (!request || out == nullptr || out_length == nullptr || (bytes == nullptr && length > 0)
-        || capacity < tamsel_output_bound(length))
+    conversion::Losses losses;
+    return convertInto(requestOf(direction, usage, from, to, flags), bytes, length, out, capacity, out_length, losses,
+                       error);
+}
+
+tamsel_status tamsel_convert_bytes_counting(tamsel_direction direction, tamsel_usage usage, tamsel_encoding from,
+                                            tamsel_encoding to, unsigned flags, const char* bytes, size_t length,
+                                            char* out, size_t capacity, size_t* out_length, tamsel_losses* losses,
+                                            tamsel_error* error)
+{
+    if (losses == nullptr)
         return fail(error, TAMSEL_ERROR_ARGUMENT, "invalid argument");
-    return guarded(error, [&] {
-        conversion::HeapBytes converted(out, capacity);
-        const tamsel_status status = convertOnto(*request, bytes, length, converted, error);
-        if (status == TAMSEL_OK)
-            *out_length = converted.size();
-        return status;
-    });
+    conversion::Losses counted;
+    const tamsel_status status = convertInto(requestOf(direction, usage, from, to, flags), bytes, length, out,
+                                             capacity, out_length, counted, error);
+    giveLosses(counted, losses);
+    return status;
 }
 
 void tamsel_free(void* bytes)

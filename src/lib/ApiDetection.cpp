@@ -1,8 +1,9 @@
-// tamsel_detect.
+// tamsel_detect and tamsel_detect_for.
 #include "ApiRequest.h"
 #include "ApiStatus.h"
 
 #include "EncodingDetection.h"
+#include "EncodingRefusal.h"
 
 #include <algorithm>
 
@@ -22,10 +23,8 @@ tamsel_encoding publicEncoding(conversion::TextEncoding encoding)
     return TAMSEL_UTF8;
 }
 
-} // namespace
-
-extern "C" tamsel_status tamsel_detect(const char* bytes, size_t length, int complete, tamsel_detection* detection,
-                                       tamsel_error* error)
+tamsel_status detect(std::optional<conversion::Direction> direction, const char* bytes, size_t length, int complete,
+                     tamsel_detection* detection, tamsel_error* error)
 {
     if (detection == nullptr || (bytes == nullptr && length > 0))
         return fail(error, TAMSEL_ERROR_ARGUMENT, "invalid argument");
@@ -43,6 +42,29 @@ extern "C" tamsel_status tamsel_detect(const char* bytes, size_t length, int com
         if (!found.encoding)
             return fail(error, TAMSEL_ERROR_UNDETECTED, std::string("cannot tell the encoding: ") + found.reason);
         detection->encoding = publicEncoding(*found.encoding);
+        if (const auto refusal = direction ? conversion::refusalOf(*direction, *found.encoding, false, "") : std::nullopt)
+            return fail(error, TAMSEL_ERROR_REFUSED, *refusal);
         return succeed(error);
     });
 }
+
+} // namespace
+
+extern "C" {
+
+tamsel_status tamsel_detect(const char* bytes, size_t length, int complete, tamsel_detection* detection,
+                            tamsel_error* error)
+{
+    return detect(std::nullopt, bytes, length, complete, detection, error);
+}
+
+tamsel_status tamsel_detect_for(tamsel_direction direction, const char* bytes, size_t length, int complete,
+                                tamsel_detection* detection, tamsel_error* error)
+{
+    const auto d = directionOf(direction);
+    if (!d)
+        return fail(error, TAMSEL_ERROR_ARGUMENT, "invalid argument");
+    return detect(d, bytes, length, complete, detection, error);
+}
+
+} // extern "C"

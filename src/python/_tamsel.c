@@ -295,24 +295,35 @@ static PyObject* py_convert_bytes(PyObject* module, PyObject* const* args, Py_ss
 }
 
 PyDoc_STRVAR(detect_doc,
-"detect($module, data, /)\n\
+"detect($module, data, direction=None, /)\n\
 --\n\
 \n\
 Returns (encoding, mark_length, reason): the encoding of data as tamsel-convert finds it, the length of the\n\
 byte-order mark it starts with, and how it was found; raises\n\
-UndetectedEncodingError, saying why, when it cannot be told.");
+UndetectedEncodingError, saying why, when it cannot be told. Given the\n\
+direction, refuses as tamsel-convert does an encoding the direction takes no\n\
+text in (tamsel.Error): b2s converts BIG5 text, not GBK.");
 
-static PyObject* py_detect(PyObject* module, PyObject* arg)
+static PyObject* py_detect(PyObject* module, PyObject* const* args, Py_ssize_t nargs)
 {
     (void)module;
+    if (nargs < 1 || nargs > 2) {
+        PyErr_SetString(PyExc_TypeError, "detect takes data and an optional direction");
+        return NULL;
+    }
+    tamsel_direction direction = TAMSEL_S2T;
+    const int for_direction = nargs == 2 && args[1] != Py_None;
+    if (for_direction && read_direction(args[1], &direction) < 0)
+        return NULL;
     Py_buffer data;
-    if (PyObject_GetBuffer(arg, &data, PyBUF_SIMPLE) < 0)
+    if (PyObject_GetBuffer(args[0], &data, PyBUF_SIMPLE) < 0)
         return NULL;
     tamsel_detection detection;
     tamsel_error error;
     tamsel_status status;
     Py_BEGIN_ALLOW_THREADS
-    status = tamsel_detect(data.buf, (size_t)data.len, 1, &detection, &error);
+    status = for_direction ? tamsel_detect_for(direction, data.buf, (size_t)data.len, 1, &detection, &error)
+                           : tamsel_detect(data.buf, (size_t)data.len, 1, &detection, &error);
     Py_END_ALLOW_THREADS
     PyBuffer_Release(&data);
     if (status != TAMSEL_OK)
@@ -449,7 +460,7 @@ static PyTypeObject converter_type = {
 static PyMethodDef module_methods[] = {
     {"convert", (PyCFunction)(void (*)(void))py_convert, METH_FASTCALL | METH_KEYWORDS, convert_doc},
     {"convert_bytes", (PyCFunction)(void (*)(void))py_convert_bytes, METH_FASTCALL | METH_KEYWORDS, convert_bytes_doc},
-    {"detect", py_detect, METH_O, detect_doc},
+    {"detect", (PyCFunction)(void (*)(void))py_detect, METH_FASTCALL, detect_doc},
     {"output_encoding", (PyCFunction)(void (*)(void))py_output_encoding, METH_FASTCALL, output_encoding_doc},
     {NULL, NULL, 0, NULL},
 };

@@ -6,6 +6,7 @@
 #include "ByteConversion.h"
 #include "CH_Functions.h"
 #include "ChineseText.h"
+#include "FastPath.h"
 #include "ModernSentences.h"
 #include "PhraseText.h"
 #include "ScriptModelFixture.h"
@@ -306,21 +307,26 @@ void UnicodeConversionTest::equalsTheBytesOnAnyBytes()
         for (char& b : bytes)
             b = static_cast<char>(random() % 4 == 0 ? random() % 0x80 : 0x80 + random() % 0x80);
         for (const ByteRoute& r : kRoutes) {
-            const conversion::ByteConversion onBytes = conversion::byteConversion(r.direction, encoding(r.from), encoding(r.to));
-            QVERIFY(onBytes != nullptr);
+            const auto onBytes = conversion::byteConversion(r.direction, encoding(r.from), encoding(r.to));
+            QVERIFY(onBytes);
             std::u32string characters;
             nls::decode(r.from, bytes, characters);
             std::string expected;
             nls::encode(r.to, byCharacters(r.direction, characters), expected);
-            QVERIFY2(onBytes(bytes) == expected, qPrintable(QByteArray::fromStdString(bytes).toHex()));
+            // In the room the conversion is given: twice the bytes.
+            std::string converted = bytes;
+            converted.resize(2 * bytes.size());
+            converted.resize(conversion::convertFastInPlace(*onBytes->route, *onBytes->table, converted.data(),
+                                                            bytes.size(), converted.size()));
+            QVERIFY2(converted == expected, qPrintable(QByteArray::fromStdString(bytes).toHex()));
         }
     }
     for (const ByteRoute& r : kRoutes) {
         for (const TextEncoding to : {TextEncoding::Utf8, TextEncoding::Gb18030, encoding(r.from == CodePage::Gbk ? CodePage::Big5 : CodePage::Gbk)}) {
             if (to != encoding(r.to))
-                QVERIFY(conversion::byteConversion(r.direction, encoding(r.from), to) == nullptr);
+                QVERIFY(!conversion::byteConversion(r.direction, encoding(r.from), to));
         }
-        QVERIFY(conversion::byteConversion(r.direction, TextEncoding::Utf8, encoding(r.to)) == nullptr);
+        QVERIFY(!conversion::byteConversion(r.direction, TextEncoding::Utf8, encoding(r.to)));
     }
 }
 

@@ -211,6 +211,54 @@ static void test_failures(void)
     }
 }
 
+/* What the flags let pass, counted: each kind with its first offset. */
+static void test_losses(void)
+{
+    static const struct {
+        tamsel_direction direction;
+        tamsel_encoding from, to;
+        bytes in;
+        tamsel_losses losses;
+        bytes out;
+    } cases[] = {
+        {TAMSEL_S2T, TAMSEL_UTF8, TAMSEL_UTF8, BYTES("头\xff" "a\xff"), {2, 3, 0, 0, 0}, BYTES("頭\xef\xbf\xbd" "a\xef\xbf\xbd")},
+        {TAMSEL_S2T, TAMSEL_UTF16, TAMSEL_UTF8, BYTES("\xfe\xff\0a\xdc\0\0b\xdc\0"), {2, 4, 0, 0, 0},
+         BYTES("a\xef\xbf\xbd" "b\xef\xbf\xbd")},
+        {TAMSEL_S2B, TAMSEL_UTF8, TAMSEL_UTF8, BYTES("a\xf0\x9f\x98\x80\xc3\xa9"), {0, 0, 2, 1, 0x1F600}, BYTES("a?e")},
+        {TAMSEL_S2B, TAMSEL_GBK, TAMSEL_BIG5, BYTES("a\xff\x94\x39\xfc\x36"), {1, 1, 1, 2, 0x1F600}, BYTES("a??")},
+        {TAMSEL_T2S, TAMSEL_GBK, TAMSEL_GBK, BYTES("\xee\x5e"), {0, 0, 0, 0, 0}, BYTES("\xcd\xb7")},
+    };
+    const unsigned both = TAMSEL_REPLACE_INVALID | TAMSEL_REPLACE_UNWRITABLE;
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        char buffer[64];
+        size_t length = 0;
+        tamsel_losses losses;
+        memset(&losses, 0xff, sizeof losses);
+        CHECK(tamsel_convert_bytes_counting(cases[i].direction, TAMSEL_USAGE_AUTO, cases[i].from, cases[i].to, both,
+                                            cases[i].in.data, cases[i].in.length, buffer, sizeof buffer, &length,
+                                            &losses, NULL) == TAMSEL_OK);
+        const tamsel_losses* expected = &cases[i].losses;
+        if (losses.invalid != expected->invalid || losses.invalid_offset != expected->invalid_offset
+            || losses.unwritable != expected->unwritable || losses.unwritable_offset != expected->unwritable_offset)
+            fprintf(stderr, "losses case %zu: %zu at %zu, %zu at %zu\n", i, losses.invalid, losses.invalid_offset,
+                    losses.unwritable, losses.unwritable_offset);
+        CHECK(losses.invalid == expected->invalid && losses.invalid_offset == expected->invalid_offset);
+        CHECK(losses.unwritable == expected->unwritable && losses.unwritable_offset == expected->unwritable_offset);
+        CHECK(losses.unwritable_character == expected->unwritable_character);
+        CHECK(same(buffer, length, cases[i].out));
+    }
+    tamsel_losses losses;
+    size_t length = 0;
+    char buffer[64];
+    tamsel_error error;
+    CHECK(tamsel_convert_bytes_counting(TAMSEL_S2T, TAMSEL_USAGE_AUTO, TAMSEL_UTF8, TAMSEL_UTF8, TAMSEL_REPLACE_UNWRITABLE,
+                                        "a\xff", 2, buffer, sizeof buffer, &length, &losses, &error)
+          == TAMSEL_ERROR_INVALID_INPUT);
+    CHECK(error.offset == 1);
+    CHECK(tamsel_convert_bytes_counting(TAMSEL_S2T, TAMSEL_USAGE_AUTO, TAMSEL_UTF8, TAMSEL_UTF8, 0, "a", 1, buffer,
+                                        sizeof buffer, &length, NULL, &error) == TAMSEL_ERROR_ARGUMENT);
+}
+
 static void test_arguments(void)
 {
     char* out = NULL;
@@ -250,6 +298,14 @@ static void test_arguments(void)
     tamsel_converter_free(NULL);
 }
 
+/* 我们的国家和人民都在这里生活。说明了一个中心。 in GBK and in BIG5 */
+#define SENTENCE_GBK                                                                                                    \
+    "\xce\xd2\xc3\xc7\xb5\xc4\xb9\xfa\xbc\xd2\xba\xcd\xc8\xcb\xc3\xf1\xb6\xbc\xd4\xda\xd5\xe2\xc0\xef\xc9\xfa"             \
+    "\xbb\xee\xa1\xa3\xcb\xb5\xc3\xf7\xc1\xcb\xd2\xbb\xb8\xf6\xd6\xd0\xd0\xc4\xa1\xa3"
+#define SENTENCE_BIG5                                                                                                   \
+    "\xa7\xda\xad\xcc\xaa\xba\xb0\xea\xae\x61\xa9\x4d\xa4\x48\xa5\xc1\xb3\xa3\xa6\x62\xb3\x6f\xb8\xcc\xa5\xcd"             \
+    "\xac\xa1\xa1\x43\xbb\xa1\xa9\xfa\xa4\x46\xa4\x40\xad\xd3\xa4\xa4\xa4\xdf\xa1\x43"
+
 static void test_detection(void)
 {
     static const struct {
@@ -264,11 +320,8 @@ static void test_detection(void)
         {BYTES("\xff\xfe" "a\0"), 1, TAMSEL_OK, TAMSEL_UTF16LE, 2},
         {BYTES("\xfe\xff\0a"), 1, TAMSEL_OK, TAMSEL_UTF16BE, 2},
         {BYTES("头发的发展，说明了一个中心。我们的国家和人民都在这里生活。"), 1, TAMSEL_OK, TAMSEL_UTF8, 0},
-        /* 我们的国家和人民都在这里生活。说明了一个中心。 in GBK and in BIG5 */
-        {BYTES("\xce\xd2\xc3\xc7\xb5\xc4\xb9\xfa\xbc\xd2\xba\xcd\xc8\xcb\xc3\xf1\xb6\xbc\xd4\xda\xd5\xe2\xc0\xef\xc9\xfa"
-               "\xbb\xee\xa1\xa3\xcb\xb5\xc3\xf7\xc1\xcb\xd2\xbb\xb8\xf6\xd6\xd0\xd0\xc4\xa1\xa3"), 1, TAMSEL_OK, TAMSEL_GBK, 0},
-        {BYTES("\xa7\xda\xad\xcc\xaa\xba\xb0\xea\xae\x61\xa9\x4d\xa4\x48\xa5\xc1\xb3\xa3\xa6\x62\xb3\x6f\xb8\xcc\xa5\xcd"
-               "\xac\xa1\xa1\x43\xbb\xa1\xa9\xfa\xa4\x46\xa4\x40\xad\xd3\xa4\xa4\xa4\xdf\xa1\x43"), 1, TAMSEL_OK, TAMSEL_BIG5, 0},
+        {BYTES(SENTENCE_GBK), 1, TAMSEL_OK, TAMSEL_GBK, 0},
+        {BYTES(SENTENCE_BIG5), 1, TAMSEL_OK, TAMSEL_BIG5, 0},
         {BYTES("\x01\x02\x03\x04\x05\x06\x07\x08\x0e\x0f\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a"), 1, TAMSEL_ERROR_UNDETECTED, TAMSEL_UTF8, 0},
         {BYTES("\xcd"), 1, TAMSEL_ERROR_UNDETECTED, TAMSEL_UTF8, 0},
         /* 目录 in GBK, three times: valid UTF-8 too (Ŀ¼) */
@@ -286,6 +339,42 @@ static void test_detection(void)
         else
             CHECK(strstr(error.message, detection.reason) != NULL);
     }
+}
+
+/* b2s refuses GBK text as tamsel-convert does; the other directions, and
+ * b2s on BIG5, take what tamsel_detect finds. */
+static void test_detection_for_direction(void)
+{
+    static const struct {
+        tamsel_direction direction;
+        bytes text;
+        tamsel_status status;
+        tamsel_encoding encoding;
+    } cases[] = {
+        {TAMSEL_B2S, BYTES(SENTENCE_GBK), TAMSEL_ERROR_REFUSED, TAMSEL_GBK},
+        {TAMSEL_B2S, BYTES(SENTENCE_BIG5), TAMSEL_OK, TAMSEL_BIG5},
+        {TAMSEL_T2S, BYTES(SENTENCE_GBK), TAMSEL_OK, TAMSEL_GBK},
+        {TAMSEL_S2B, BYTES(SENTENCE_GBK), TAMSEL_OK, TAMSEL_GBK},
+        {TAMSEL_B2S, BYTES("\xcd"), TAMSEL_ERROR_UNDETECTED, TAMSEL_UTF8},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        tamsel_detection detection = {TAMSEL_UTF16, 99, NULL};
+        tamsel_error error;
+        const tamsel_status s = tamsel_detect_for(cases[i].direction, cases[i].text.data, cases[i].text.length, 1,
+                                                  &detection, &error);
+        if (s != cases[i].status)
+            fprintf(stderr, "detection for direction case %zu: status %d, %s\n", i, (int)s, error.message);
+        CHECK(s == cases[i].status && error.status == s);
+        if (s != TAMSEL_ERROR_UNDETECTED)
+            CHECK(detection.encoding == cases[i].encoding);
+    }
+    tamsel_detection detection;
+    tamsel_error error;
+    CHECK(tamsel_detect_for(TAMSEL_B2S, SENTENCE_GBK, sizeof SENTENCE_GBK - 1, 1, &detection, &error)
+          == TAMSEL_ERROR_REFUSED);
+    CHECK(strcmp(error.message, "found as GBK, but b2s converts BIG5 text; t2s converts traditional text in GBK") == 0);
+    CHECK(tamsel_detect_for((tamsel_direction)4, "a", 1, 1, &detection, &error) == TAMSEL_ERROR_ARGUMENT);
+    CHECK(tamsel_detect_for(TAMSEL_B2S, NULL, 1, 1, &detection, &error) == TAMSEL_ERROR_ARGUMENT);
 }
 
 /* Phrases, verse and characters GBK lacks, with and without line ends, so
@@ -488,7 +577,9 @@ int main(void)
     test_conversions();
     test_failures();
     test_arguments();
+    test_losses();
     test_detection();
+    test_detection_for_direction();
     test_streaming();
     test_streaming_failure();
     test_threads();

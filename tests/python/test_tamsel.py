@@ -86,6 +86,17 @@ def test_detection():
         tamsel.convert_bytes(bytes(range(1, 32)))
 
 
+def test_b2s_refuses_text_found_as_gbk():
+    gbk = SIMPLIFIED.encode("gbk")
+    reason = "found as GBK, but b2s converts BIG5 text; t2s converts traditional text in GBK"
+    with pytest.raises(tamsel.Error, match=re.escape(reason)):
+        tamsel.detect(gbk, "b2s")
+    with pytest.raises(tamsel.Error, match=re.escape(reason)):
+        tamsel.convert_bytes(gbk, "b2s")
+    assert tamsel.detect(gbk, "t2s")[:2] == ("gbk", 0)
+    assert tamsel.convert_bytes(TRADITIONAL.encode("big5"), "b2s") == SIMPLIFIED.encode("gbk")
+
+
 @pytest.mark.parametrize(
     "call, error, offset, character, replaced",
     [

@@ -75,14 +75,14 @@ def convert_bytes(
 ) -> bytes:
     """Convert bytes in from_encoding into bytes in to_encoding.
 
-    Without from_encoding the encoding is found as tamsel-convert finds it
-    (tamsel.detect), and a byte-order mark is kept when the output is in the
-    same encoding; without to_encoding the output is in
+    Without from_encoding the encoding is found, or refused, as
+    tamsel-convert finds it (tamsel.detect with the direction), and a
+    byte-order mark is kept when the output is in the same encoding; without to_encoding the output is in
     output_encoding(direction, from_encoding).
     """
     mark = b""
     if from_encoding is None:
-        from_encoding, mark_length, _ = detect(data)
+        from_encoding, mark_length, _ = detect(data, direction)
         data = memoryview(data)[mark_length:]
         mark = _MARKS.get(from_encoding, b"") if mark_length else b""
     if to_encoding is None:

@@ -60,7 +60,9 @@ typedef enum tamsel_status {
     TAMSEL_ERROR_UNWRITABLE = 3,    /* a character that BIG5 on the way, or the output
                                        encoding, lacks */
     TAMSEL_ERROR_UNDETECTED = 4,    /* the encoding cannot be told with confidence */
-    TAMSEL_ERROR_NO_MEMORY = 5      /* memory or threads ran out */
+    TAMSEL_ERROR_NO_MEMORY = 5,     /* memory or threads ran out */
+    TAMSEL_ERROR_REFUSED = 6        /* the direction takes no text in the encoding found: b2s
+                                       converts BIG5 text, not GBK */
 } tamsel_status;
 
 /* Flags for the conversions. */
@@ -118,6 +120,28 @@ TAMSEL_API tamsel_status tamsel_convert_bytes_into(tamsel_direction direction, t
                                                    const char* bytes, size_t length, char* out, size_t capacity,
                                                    size_t* out_length, tamsel_error* error);
 
+/* What a conversion let pass under TAMSEL_REPLACE_INVALID and
+ * TAMSEL_REPLACE_UNWRITABLE: how many invalid sequences it read as U+FFFD
+ * and how many characters it wrote as a best fit or '?', with the input's
+ * byte offset of the first of each (0 without one) and the first such
+ * character. Without its flag, a loss is the failure instead. */
+typedef struct tamsel_losses {
+    size_t invalid;
+    size_t invalid_offset;
+    size_t unwritable;
+    size_t unwritable_offset;
+    unsigned long unwritable_character;
+} tamsel_losses;
+
+/* tamsel_convert_bytes_into that also gives in *losses what the flags let
+ * pass: tamsel-convert converts each chunk of its input so, and reports
+ * the losses. */
+TAMSEL_API tamsel_status tamsel_convert_bytes_counting(tamsel_direction direction, tamsel_usage usage,
+                                                       tamsel_encoding from, tamsel_encoding to, unsigned flags,
+                                                       const char* bytes, size_t length, char* out,
+                                                       size_t capacity, size_t* out_length, tamsel_losses* losses,
+                                                       tamsel_error* error);
+
 /* Frees what a conversion gave; NULL is allowed. */
 TAMSEL_API void tamsel_free(void* bytes);
 
@@ -134,6 +158,14 @@ typedef struct tamsel_detection {
 
 TAMSEL_API tamsel_status tamsel_detect(const char* bytes, size_t length, int complete,
                                        tamsel_detection* detection, tamsel_error* error);
+
+/* The same for a text to be converted in the direction, which refuses an
+ * encoding as tamsel-convert does when it finds it: b2s converts BIG5
+ * text, and fails with TAMSEL_ERROR_REFUSED on text found as GBK or
+ * GB18030, whose simplified characters would be lost on the way through
+ * BIG5 (t2s converts such text). */
+TAMSEL_API tamsel_status tamsel_detect_for(tamsel_direction direction, const char* bytes, size_t length,
+                                           int complete, tamsel_detection* detection, tamsel_error* error);
 
 /* A text that arrives in pieces. Each feed gives in *out what of the text
  * so far converts the same whatever follows, and holds back the rest (at
