@@ -42,17 +42,16 @@ bool mayTakeOtherForm(const ScriptTable& t, std::u32string_view text, std::size_
         || (i + 1 < text.size() && (detail::pairBits(t, text[i], text[i + 1]) & detail::kOverride));
 }
 
+// Only such a character can be covered by a word of the segmentation.
+bool mayShareWord(const ScriptTable& t, std::u32string_view text, std::size_t i)
+{
+    return (i > 0 && mayBeInPhrase(t, text[i - 1], text[i]))
+        || (i + 1 < text.size() && mayBeInPhrase(t, text[i], text[i + 1]));
+}
+
 bool isWeighed(const ClassicalTable& k, char32_t c)
 {
     return c <= 0xFFFF && ((k.weighed[c >> 6] >> (c & 63)) & 1);
-}
-
-// In classical usage a character whose forms verse tells apart is read with
-// both its neighbours.
-bool mayJoin(const ScriptTable& t, const ClassicalTable* classical, char32_t a, char32_t b)
-{
-    return mayBeInPhrase(t, a, b)
-        || (classical != nullptr && a <= 0xFFFF && b <= 0xFFFF && (isWeighed(*classical, a) || isWeighed(*classical, b)));
 }
 
 char32_t astralForm(const ScriptTable& t, char32_t c)
@@ -113,25 +112,25 @@ bool addShifts(const ClassicalTable& k, const std::uint32_t* keys, const std::ui
     return true;
 }
 
-// The form verse would most likely write for a weighed character, its
-// neighbours in the run weighed (before the run's first character, the
-// start of the text when the run starts it); the first, the default, among
-// equals. A phrase's form stands unless verse writes another there with
-// odds of at least kOverrulePhrase to it; the form modern usage gives
-// otherwise stands only where verse knows neither neighbour and its forms tie.
-char32_t classicalForm(const ClassicalTable& k, std::u32string_view run, std::size_t s, bool startsText,
-                       char32_t modernForm, bool fromPhrase)
+// The form verse would most likely write for the weighed character text[i],
+// its neighbours in the text weighed (before the text's first character, the
+// start of a sentence); the first, the default, among equals. A phrase's form
+// stands unless verse writes another there with odds of at least
+// kOverrulePhrase to it; the form modern usage gives otherwise stands only
+// where verse knows neither neighbour and its forms tie.
+char32_t classicalForm(const ClassicalTable& k, std::u32string_view text, std::size_t i, char32_t modernForm,
+                       bool fromPhrase)
 {
-    const char32_t c = run[s];
+    const char32_t c = text[i];
     const std::size_t index = std::lower_bound(k.chars, k.chars + k.charCount, c) - k.chars;
     const std::uint32_t first = k.charFirst[index];
     const std::uint32_t forms = k.charFirst[index + 1] - first;
     int score[detail::kMostClassicalForms];
     std::copy_n(k.priors + first, forms, score);
-    const char32_t before = s > 0 ? detail::neighbourBefore(run[s - 1]) : startsText ? detail::kSentenceStart : 0;
-    bool known = before != 0 && addShifts(k, k.afterKeys, k.afterFirst, k.afterCount, before, c, score, forms);
-    if (s + 1 < run.size())
-        known = addShifts(k, k.beforeKeys, k.beforeFirst, k.beforeCount, c, run[s + 1], score, forms) || known;
+    const char32_t before = i > 0 ? detail::neighbourBefore(text[i - 1]) : detail::kSentenceStart;
+    bool known = before <= 0xFFFF && addShifts(k, k.afterKeys, k.afterFirst, k.afterCount, before, c, score, forms);
+    if (i + 1 < text.size() && text[i + 1] <= 0xFFFF)
+        known = addShifts(k, k.beforeKeys, k.beforeFirst, k.beforeCount, c, text[i + 1], score, forms) || known;
     const std::uint32_t best = static_cast<std::uint32_t>(std::max_element(score, score + forms) - score);
     const int overrule = fromPhrase ? detail::kOverrulePhrase : known ? 0 : detail::kTie;
     for (std::uint32_t f = 0; f < forms; ++f)
@@ -140,13 +139,14 @@ char32_t classicalForm(const ClassicalTable& k, std::u32string_view run, std::si
     return modernForm;
 }
 
-// The form of a character no phrase covers, alone or in a common word.
-char32_t formOutsidePhrases(const ScriptTable& t, const ClassicalTable* classical, std::u32string_view run,
-                            std::size_t s, bool startsText, bool alone)
+// The form of the character run[s] = text[start + s] that no phrase covers,
+// alone or in a common word.
+char32_t formOutsidePhrases(const ScriptTable& t, const ClassicalTable* classical, std::u32string_view text,
+                            std::size_t start, std::u32string_view run, std::size_t s, bool alone)
 {
     const char32_t modernForm = alone ? formBetween(t, run, s) : t.defaults[run[s]];
     if (classical != nullptr && isWeighed(*classical, run[s]))
-        return classicalForm(*classical, run, s, startsText, modernForm, false);
+        return classicalForm(*classical, text, start + s, modernForm, false);
     return modernForm;
 }
 
@@ -167,13 +167,16 @@ struct Step {
     std::uint32_t node; // the trie node of the word ending here, or 0 for a single character
 };
 
-// Segments one run of BMP characters, all of whose neighbours may share a
-// word: lowest cost, then fewest segments, then the longest last word.
-// Returns where the run's conversion is settled: its end, or for a run cut
-// short, the end of its last word that ends kSettledBefore before its end.
-std::size_t segmentRun(const ScriptTable& t, const ClassicalTable* classical, std::u32string_view run, char32_t* out,
-                       bool startsText, bool cutShort)
+// Segments text[start, end), a run of BMP characters all of whose
+// neighbours may share a word, into out[0, end - start): lowest cost, then
+// fewest segments, then the longest last word. No word crosses the run's
+// ends, so the run segments as the whole text would there. Returns where the
+// run's conversion is settled, from start: its end, or for a run cut short,
+// the end of its last word that ends kSettledBefore before its end.
+std::size_t segmentRun(const ScriptTable& t, const ClassicalTable* classical, std::u32string_view text,
+                       std::size_t start, std::size_t end, char32_t* out, bool cutShort)
 {
+    const std::u32string_view run = text.substr(start, end - start);
     thread_local std::vector<Step> best;
     const std::size_t m = run.size();
     best.assign(m + 1, Step{std::numeric_limits<std::uint32_t>::max(), 0, 0, 0});
@@ -206,13 +209,13 @@ std::size_t segmentRun(const ScriptTable& t, const ClassicalTable* classical, st
             if (classical != nullptr)
                 for (std::size_t i = s; i < e; ++i)
                     if (isWeighed(*classical, run[i]))
-                        out[i] = classicalForm(*classical, run, i, startsText, out[i], true);
+                        out[i] = classicalForm(*classical, text, start + i, out[i], true);
         }
         else if (b.node != 0)
             for (std::size_t i = s; i < e; ++i)
-                out[i] = formOutsidePhrases(t, classical, run, i, startsText, false);
+                out[i] = formOutsidePhrases(t, classical, text, start, run, i, false);
         else
-            out[s] = formOutsidePhrases(t, classical, run, s, startsText, true);
+            out[s] = formOutsidePhrases(t, classical, text, start, run, s, true);
         e = s;
     }
     return settled == 0 ? m : settled;
@@ -227,11 +230,10 @@ std::size_t lastSettledWordEnd(Script target, std::u32string_view text)
     while (start > 0 && text.size() - start < kMaxRun && text[start - 1] <= 0xFFFF
            && (start == text.size() || mayBeInPhrase(t, text[start - 1], text[start])))
         --start;
-    const std::u32string_view run = text.substr(start);
     thread_local std::u32string forms;
-    forms.resize(run.size());
-    const std::size_t settled = segmentRun(t, nullptr, run, forms.data(), false, true);
-    return settled == run.size() ? 0 : start + settled;
+    forms.resize(text.size() - start);
+    const std::size_t settled = segmentRun(t, nullptr, text, start, text.size(), forms.data(), true);
+    return settled == text.size() - start ? 0 : start + settled;
 }
 
 void mapScript(Script target, std::u32string_view text, char32_t* out, Usage usage)
@@ -249,18 +251,23 @@ void mapScript(Script target, std::u32string_view text, char32_t* out, Usage usa
             continue;
         }
         out[i] = t.defaults[c];
-        if (!isAmbiguous(t, c) || (!mayTakeOtherForm(t, text, i) && !(classical && isWeighed(*classical, c)))) {
+        // A weighed character no word may hold is alone, and its default
+        // is modern usage's form: only verse's weights decide it.
+        const bool weighed = classical != nullptr && isWeighed(*classical, c);
+        if (!(isAmbiguous(t, c) && mayTakeOtherForm(t, text, i)) && !(weighed && mayShareWord(t, text, i))) {
+            if (weighed)
+                out[i] = classicalForm(*classical, text, i, out[i], false);
             ++i;
             continue;
         }
         std::size_t lo = i;
-        while (lo > floor && i - lo < kMaxRun / 2 && mayJoin(t, classical, text[lo - 1], text[lo]))
+        while (lo > floor && i - lo < kMaxRun / 2 && mayBeInPhrase(t, text[lo - 1], text[lo]))
             --lo;
         std::size_t hi = i + 1;
-        while (hi < n && hi - lo < kMaxRun && mayJoin(t, classical, text[hi - 1], text[hi]))
+        while (hi < n && hi - lo < kMaxRun && mayBeInPhrase(t, text[hi - 1], text[hi]))
             ++hi;
-        const bool cutShort = hi < n && mayJoin(t, classical, text[hi - 1], text[hi]);
-        i = lo + segmentRun(t, classical, text.substr(lo, hi - lo), out + lo, lo == 0, cutShort);
+        const bool cutShort = hi < n && mayBeInPhrase(t, text[hi - 1], text[hi]);
+        i = lo + segmentRun(t, classical, text, lo, hi, out + lo, cutShort);
         floor = cutShort ? i : floor;
     }
 }
