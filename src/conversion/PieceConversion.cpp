@@ -48,11 +48,17 @@ ConversionFault convertPiece(const PieceSettings& s, std::string_view bytes, Hea
         out.grow(length);
         return {};
     }
-    std::u32string text;
+    // Kept by the thread, so that piece after piece neither allocates nor
+    // faults in fresh memory.
+    thread_local std::u32string text;
+    thread_local std::u32string converted;
+    thread_local std::string encoded;
+    text.clear();
     const std::size_t invalid = decodeText(s.from, bytes, text);
     if (invalid > 0 && !s.replacesInvalid)
         return invalidAt(s.from, bytes);
-    std::u32string converted(text.size(), U'\0');
+    if (converted.size() < text.size())
+        converted.resize(text.size());
     if (mayLose) {
         const Unwritable unwritable
             = convertFindingUnwritable(s.direction, s.to, text.data(), text.size(), converted.data(), s.usage);
@@ -62,8 +68,8 @@ ConversionFault convertPiece(const PieceSettings& s, std::string_view bytes, Hea
     } else {
         convert(s.direction, text.data(), text.size(), converted.data(), s.usage);
     }
-    std::string encoded;
-    encodeText(s.to, converted, encoded);
+    encoded.clear();
+    encodeText(s.to, std::u32string_view(converted.data(), text.size()), encoded);
     out.append(encoded);
     return {};
 }

@@ -74,6 +74,8 @@ private slots:
     void everyPhraseAlone();
     void randomTextFromPhrases_data() { addScriptDirections(); }
     void randomTextFromPhrases();
+    void everyPhraseInClassicalUsage();
+    void everyWeighedPair();
     void randomClassicalText();
     void segmentation_data();
     void segmentation();
@@ -108,6 +110,37 @@ void ScriptMapOracleTest::randomTextFromPhrases()
         if (fast(target, text) != expected)
             QFAIL(qPrintable(qstring(text) + " -> " + qstring(fast(target, text)) + ", expected " + qstring(expected)));
     }
+}
+
+// A phrase decides how far verse may overrule the forms of the weighed
+// characters it holds, so the tables must tell every such phrase's pairs.
+void ScriptMapOracleTest::everyPhraseInClassicalUsage()
+{
+    const auto& m = directionModel(nls::Script::Traditional);
+    for (const auto& [key, value] : m.phrases) {
+        const std::u32string expected = dictgen::referenceMap(m, key, &classicalModel());
+        const std::u32string got = fast(nls::Script::Traditional, key, nls::Usage::Classical);
+        if (got != expected)
+            QFAIL(qPrintable(qstring(key) + " -> " + qstring(got) + ", expected " + qstring(expected)));
+    }
+}
+
+// Each pair verse weighs a character by, alone, after a sentence's end and
+// between marks: every entry of the classical tables, read in every place.
+void ScriptMapOracleTest::everyWeighedPair()
+{
+    const auto& m = directionModel(nls::Script::Traditional);
+    const dictgen::ClassicalModel& classical = classicalModel();
+    for (const auto* shifts : {&classical.after, &classical.before})
+        for (const auto& [key, weights] : *shifts) {
+            const std::u32string pair{static_cast<char32_t>(key >> 32), static_cast<char32_t>(key & 0xFFFFFFFF)};
+            for (const std::u32string& text : {pair, U"，" + pair + U"？", U"是" + pair + U"也"}) {
+                const std::u32string expected = dictgen::referenceMap(m, text, &classical);
+                const std::u32string got = fast(nls::Script::Traditional, text, nls::Usage::Classical);
+                if (got != expected)
+                    QFAIL(qPrintable(qstring(text) + " -> " + qstring(got) + ", expected " + qstring(expected)));
+            }
+        }
 }
 
 // Classical usage: text of phrases, the pairs verse weighs characters by,

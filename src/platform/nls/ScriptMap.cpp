@@ -3,6 +3,7 @@
 #include "nls/ScriptTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -42,16 +43,29 @@ bool mayTakeOtherForm(const ScriptTable& t, std::u32string_view text, std::size_
         || (i + 1 < text.size() && (detail::pairBits(t, text[i], text[i + 1]) & detail::kOverride));
 }
 
-// Only such a character can be covered by a word of the segmentation.
-bool mayShareWord(const ScriptTable& t, std::u32string_view text, std::size_t i)
-{
-    return (i > 0 && mayBeInPhrase(t, text[i - 1], text[i]))
-        || (i + 1 < text.size() && mayBeInPhrase(t, text[i], text[i + 1]));
-}
-
 bool isWeighed(const ClassicalTable& k, char32_t c)
 {
     return c <= 0xFFFF && ((k.weighed[c >> 6] >> (c & 63)) & 1);
+}
+
+bool mayBeInWeighedPhrase(const ClassicalTable& k, char32_t a, char32_t b)
+{
+    const std::uint32_t bit = detail::phrasePairBit(a, b);
+    return a <= 0xFFFF && b <= 0xFFFF && ((k.phrasePairs[bit >> 6] >> (bit & 63)) & 1);
+}
+
+// Only for such a weighed character does the segmentation matter.
+bool mayBeInPhrase(const ClassicalTable& k, std::u32string_view text, std::size_t i)
+{
+    return (i > 0 && mayBeInWeighedPhrase(k, text[i - 1], text[i]))
+        || (i + 1 < text.size() && mayBeInWeighedPhrase(k, text[i], text[i + 1]));
+}
+
+// Where the weighed character c's forms and priors start in forms and priors.
+std::size_t weighedIndex(const ClassicalTable& k, char32_t c)
+{
+    const std::uint64_t below = k.weighed[c >> 6] & ((std::uint64_t{1} << (c & 63)) - 1);
+    return k.weighedBefore[c >> 6] + static_cast<std::size_t>(std::popcount(below));
 }
 
 char32_t astralForm(const ScriptTable& t, char32_t c)
@@ -100,43 +114,68 @@ char32_t formBetween(const ScriptTable& t, std::u32string_view run, std::size_t 
 }
 
 // Returns whether verse's counts know the pair.
-bool addShifts(const ClassicalTable& k, const std::uint32_t* keys, const std::uint32_t* first, std::size_t count,
-               char32_t a, char32_t b, int* score, std::uint32_t forms)
+bool addShifts(const ClassicalTable& k, const std::uint64_t* slots, char32_t a, char32_t b, int* score,
+               std::uint32_t forms)
 {
     const std::uint32_t key = static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b);
-    const std::uint32_t* it = std::lower_bound(keys, keys + count, key);
-    if (it == keys + count || *it != key)
-        return false;
-    for (std::uint32_t f = 0; f < forms; ++f)
-        score[f] += k.shifts[first[it - keys] + f];
-    return true;
+    for (std::uint32_t slot = detail::shiftSlot(key);; slot = (slot + 1) % detail::kShiftSlots) {
+        const std::uint64_t entry = slots[slot];
+        if (entry == 0)
+            return false;
+        if (entry >> 32 == key) {
+            const std::int16_t* shifts = k.shifts + static_cast<std::uint32_t>(entry);
+            for (std::uint32_t f = 0; f < forms; ++f)
+                score[f] += shifts[f];
+            return true;
+        }
+    }
 }
 
-// The form verse would most likely write for the weighed character text[i],
-// its neighbours in the text weighed (before the text's first character, the
-// start of a sentence); the first, the default, among equals. A phrase's form
-// stands unless verse writes another there with odds of at least
-// kOverrulePhrase to it; the form modern usage gives otherwise stands only
-// where verse knows neither neighbour and its forms tie.
-char32_t classicalForm(const ClassicalTable& k, std::u32string_view text, std::size_t i, char32_t modernForm,
-                       bool fromPhrase)
+// How verse weighs a character's forms against the one modern usage gives.
+struct Weighing {
+    char32_t modernForm;
+    char32_t best;  // the form verse would most likely write, the first among equals
+    int margin = 0; // by how much it outweighs modernForm; 0 where verse has no weight for modernForm
+    bool known = false; // whether verse's counts know a neighbour
+};
+
+// Weighs the forms of the weighed character text[i] by its neighbours in
+// the text (before the text's first character, the start of a sentence).
+Weighing weigh(const ClassicalTable& k, std::u32string_view text, std::size_t i, char32_t modernForm)
 {
     const char32_t c = text[i];
-    const std::size_t index = std::lower_bound(k.chars, k.chars + k.charCount, c) - k.chars;
+    const std::size_t index = weighedIndex(k, c);
     const std::uint32_t first = k.charFirst[index];
     const std::uint32_t forms = k.charFirst[index + 1] - first;
     int score[detail::kMostClassicalForms];
     std::copy_n(k.priors + first, forms, score);
     const char32_t before = i > 0 ? detail::neighbourBefore(text[i - 1]) : detail::kSentenceStart;
-    bool known = before <= 0xFFFF && addShifts(k, k.afterKeys, k.afterFirst, k.afterCount, before, c, score, forms);
+    Weighing w{modernForm, modernForm};
+    w.known = before <= 0xFFFF && addShifts(k, k.afterSlots, before, c, score, forms);
     if (i + 1 < text.size() && text[i + 1] <= 0xFFFF)
-        known = addShifts(k, k.beforeKeys, k.beforeFirst, k.beforeCount, c, text[i + 1], score, forms) || known;
+        w.known = addShifts(k, k.beforeSlots, c, text[i + 1], score, forms) || w.known;
     const std::uint32_t best = static_cast<std::uint32_t>(std::max_element(score, score + forms) - score);
-    const int overrule = fromPhrase ? detail::kOverrulePhrase : known ? 0 : detail::kTie;
     for (std::uint32_t f = 0; f < forms; ++f)
-        if (k.forms[first + f] == modernForm)
-            return score[best] - score[f] >= overrule ? k.forms[first + best] : modernForm;
-    return modernForm;
+        if (k.forms[first + f] == modernForm) {
+            w.best = k.forms[first + best];
+            w.margin = score[best] - score[f];
+        }
+    return w;
+}
+
+// A phrase's form stands unless verse writes another there with odds of at
+// least kOverrulePhrase to it; the form modern usage gives otherwise stands
+// only where verse knows neither neighbour and its forms tie.
+char32_t chosen(const Weighing& w, bool fromPhrase)
+{
+    const int overrule = fromPhrase ? detail::kOverrulePhrase : w.known ? 0 : detail::kTie;
+    return w.margin >= overrule ? w.best : w.modernForm;
+}
+
+char32_t classicalForm(const ClassicalTable& k, std::u32string_view text, std::size_t i, char32_t modernForm,
+                       bool fromPhrase)
+{
+    return chosen(weigh(k, text, i, modernForm), fromPhrase);
 }
 
 // The form of the character run[s] = text[start + s] that no phrase covers,
@@ -251,14 +290,22 @@ void mapScript(Script target, std::u32string_view text, char32_t* out, Usage usa
             continue;
         }
         out[i] = t.defaults[c];
-        // A weighed character no word may hold is alone, and its default
-        // is modern usage's form: only verse's weights decide it.
-        const bool weighed = classical != nullptr && isWeighed(*classical, c);
-        if (!(isAmbiguous(t, c) && mayTakeOtherForm(t, text, i)) && !(weighed && mayShareWord(t, text, i))) {
-            if (weighed)
-                out[i] = classicalForm(*classical, text, i, out[i], false);
-            ++i;
-            continue;
+        if (!(isAmbiguous(t, c) && mayTakeOtherForm(t, text, i))) {
+            if (classical == nullptr || !isWeighed(*classical, c)) {
+                ++i;
+                continue;
+            }
+            // Unless a pair gives it another form, every segmentation leaves
+            // the character its default: the segmentation only tells whether a
+            // phrase covers it, which matters only where verse's odds fall
+            // between those a phrase needs and those a lone character does.
+            const Weighing w = weigh(*classical, text, i, out[i]);
+            const char32_t alone = chosen(w, false);
+            if (!mayBeInPhrase(*classical, text, i) || chosen(w, true) == alone) {
+                out[i] = alone;
+                ++i;
+                continue;
+            }
         }
         std::size_t lo = i;
         while (lo > floor && i - lo < kMaxRun / 2 && mayBeInPhrase(t, text[lo - 1], text[lo]))
