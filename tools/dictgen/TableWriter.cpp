@@ -220,19 +220,25 @@ void writeShifts(std::ostream& out, const std::string& name, const std::map<std:
 
 void writeClassical(std::ostream& out, const ClassicalModel& classical, const DirectionModel& toTraditional)
 {
-    std::vector<std::int8_t> reading(0x10000);
-    for (const auto& [c, weight] : classical.readingWeights)
-        if (c <= 0xFFFF)
-            reading[c] = static_cast<std::int8_t>(weight);
+    auto bmpWeights = [](const std::map<char32_t, int>& weights) {
+        std::vector<std::int8_t> table(0x10000);
+        for (const auto& [c, weight] : weights)
+            if (c <= 0xFFFF)
+                table[c] = static_cast<std::int8_t>(weight);
+        return table;
+    };
     std::vector<std::uint64_t> weighed(0x10000 / 64);
     std::vector<std::uint16_t> forms;
     std::vector<std::uint32_t> charFirst;
     std::vector<std::int16_t> priors, shifts;
+    std::vector<std::int8_t> startingForms;
     for (const auto& [c, f] : classical.forms) {
         if (f.size() > nls::detail::kMostClassicalForms)
             throw std::runtime_error("too many forms to weigh");
         weighed[c / 64] |= std::uint64_t{1} << (c % 64);
         charFirst.push_back(static_cast<std::uint32_t>(forms.size()));
+        const auto starting = classical.startingForms.find(c);
+        startingForms.push_back(static_cast<std::int8_t>(starting != classical.startingForms.end() ? starting->second : -1));
         for (std::size_t k = 0; k < f.size(); ++k) {
             forms.push_back(static_cast<std::uint16_t>(f[k]));
             priors.push_back(static_cast<std::int16_t>(classical.priors.at(c)[k]));
@@ -252,18 +258,20 @@ void writeClassical(std::ostream& out, const ClassicalModel& classical, const Di
                 const std::uint32_t bit = nls::detail::phrasePairBit(key[i - 1], key[i]);
                 phrasePairs[bit / 64] |= std::uint64_t{1} << (bit % 64);
             }
-    writeArray(out, "std::int8_t", "kClassicalReading", reading);
+    writeArray(out, "std::int8_t", "kClassicalReading", bmpWeights(classical.readingWeights));
+    writeArray(out, "std::int8_t", "kClassicalProseReading", bmpWeights(classical.proseReadingWeights));
     writeArray(out, "std::uint64_t", "kClassicalWeighed", weighed);
     writeArray(out, "std::uint16_t", "kClassicalWeighedBefore", weighedBefore);
     writeArray(out, "std::uint64_t", "kClassicalPhrasePairs", phrasePairs);
     writeArray(out, "std::uint32_t", "kClassicalCharFirst", charFirst);
     writeArray(out, "std::uint16_t", "kClassicalForms", forms);
     writeArray(out, "std::int16_t", "kClassicalPriors", priors);
+    writeArray(out, "std::int8_t", "kClassicalStartingForms", startingForms);
     writeShifts(out, "After", classical.after, shifts);
     writeShifts(out, "Before", classical.before, shifts);
     writeArray(out, "std::int16_t", "kClassicalShifts", shifts);
-    out << "} // namespace\n\nconst ClassicalTable kClassical = {kClassicalReading, kClassicalWeighed, kClassicalWeighedBefore, "
-           "kClassicalPhrasePairs, kClassicalCharFirst, kClassicalForms, kClassicalPriors, kClassicalAfterSlots, "
+    out << "} // namespace\n\nconst ClassicalTable kClassical = {kClassicalReading, kClassicalProseReading, kClassicalWeighed, kClassicalWeighedBefore, "
+           "kClassicalPhrasePairs, kClassicalCharFirst, kClassicalForms, kClassicalPriors, kClassicalStartingForms, kClassicalAfterSlots, "
            "kClassicalBeforeSlots, kClassicalShifts};\n\nnamespace {\n";
 }
 

@@ -113,22 +113,24 @@ char32_t formBetween(const ScriptTable& t, std::u32string_view run, std::size_t 
     return fromBefore != 0 ? fromBefore : fromAfter != 0 ? fromAfter : t.defaults[c];
 }
 
-// Returns whether verse's counts know the pair.
-bool addShifts(const ClassicalTable& k, const std::uint64_t* slots, char32_t a, char32_t b, int* score,
-               std::uint32_t forms)
+// How the pair shifts the weights of its character's forms, or null where
+// verse's counts do not know it.
+const std::int16_t* shiftsOf(const ClassicalTable& k, const std::uint64_t* slots, char32_t a, char32_t b)
 {
     const std::uint32_t key = static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b);
     for (std::uint32_t slot = detail::shiftSlot(key);; slot = (slot + 1) % detail::kShiftSlots) {
         const std::uint64_t entry = slots[slot];
         if (entry == 0)
-            return false;
-        if (entry >> 32 == key) {
-            const std::int16_t* shifts = k.shifts + static_cast<std::uint32_t>(entry);
-            for (std::uint32_t f = 0; f < forms; ++f)
-                score[f] += shifts[f];
-            return true;
-        }
+            return nullptr;
+        if (entry >> 32 == key)
+            return k.shifts + static_cast<std::uint32_t>(entry);
     }
+}
+
+void addShifts(const std::int16_t* shifts, int* score, std::uint32_t forms)
+{
+    for (std::uint32_t f = 0; f < forms; ++f)
+        score[f] += shifts[f];
 }
 
 // How verse weighs a character's forms against the one modern usage gives.
@@ -151,9 +153,21 @@ Weighing weigh(const ClassicalTable& k, std::u32string_view text, std::size_t i,
     std::copy_n(k.priors + first, forms, score);
     const char32_t before = i > 0 ? detail::neighbourBefore(text[i - 1]) : detail::kSentenceStart;
     Weighing w{modernForm, modernForm};
-    w.known = before <= 0xFFFF && addShifts(k, k.afterSlots, before, c, score, forms);
-    if (i + 1 < text.size() && text[i + 1] <= 0xFFFF)
-        w.known = addShifts(k, k.beforeSlots, c, text[i + 1], score, forms) || w.known;
+    if (const std::int16_t* shifts = before <= 0xFFFF ? shiftsOf(k, k.afterSlots, before, c) : nullptr) {
+        addShifts(shifts, score, forms);
+        w.known = true;
+    }
+    if (const std::int16_t* next = i + 1 < text.size() && text[i + 1] <= 0xFFFF ? shiftsOf(k, k.beforeSlots, c, text[i + 1])
+                                                                                : nullptr) {
+        addShifts(next, score, forms);
+        w.known = true;
+        const int starting = k.startingForms[index];
+        const std::int16_t* priors = k.priors + first;
+        const auto likeliest = static_cast<std::size_t>(std::max_element(priors, priors + forms) - priors);
+        if (before == detail::kSentenceStart && starting >= 0 && next[starting] > next[likeliest])
+            for (std::uint32_t f = 0; f < forms; ++f)
+                score[f] -= priors[f];
+    }
     const std::uint32_t best = static_cast<std::uint32_t>(std::max_element(score, score + forms) - score);
     for (std::uint32_t f = 0; f < forms; ++f)
         if (k.forms[first + f] == modernForm) {

@@ -72,6 +72,7 @@ constexpr unsigned pairBits(const ScriptTable& t, char32_t a, char32_t b)
 // sixteenths of a nat.
 struct ClassicalTable {
     const std::int8_t* readingWeights; // [0x10000]: how much likelier verse writes a simplified character than modern text
+    const std::int8_t* proseWeights;   // [0x10000]: the same for classical prose
     const std::uint64_t* weighed;      // [0x10000 / 64]: set where verse tells which of a character's forms to write
     const std::uint16_t* weighedBefore; // [0x10000 / 64]: how many weighed characters come before each 64 of weighed
     // [kPhrasePairWords]: a bit for each hashed pair of adjacent characters
@@ -86,6 +87,11 @@ struct ClassicalTable {
     const std::uint32_t* charFirst;
     const std::uint16_t* forms;
     const std::int16_t* priors;
+    // The k-th weighed character's form, by its index among its forms, that
+    // starts sentences as a word of its own though another is likelier
+    // overall (the pronoun 余), or -1: at a sentence's start, where the next
+    // character favours it over that other form, the priors do not count.
+    const std::int8_t* startingForms;
     // How a neighbour shifts the weights of a character's forms, in hash
     // tables of kShiftSlots slots (shiftSlot): keys neighbour << 16 |
     // character (after) and character << 16 | neighbour (before), each slot
