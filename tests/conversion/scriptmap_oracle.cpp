@@ -112,34 +112,37 @@ void ScriptMapOracleTest::randomTextFromPhrases()
     }
 }
 
+namespace {
+
+// Empty where the fast mapper converts the text in classical usage as the
+// reference does, else what differs.
+QString classicalMismatch(const std::u32string& text)
+{
+    const std::u32string expected
+        = dictgen::referenceMap(directionModel(nls::Script::Traditional), text, &classicalModel());
+    const std::u32string got = fast(nls::Script::Traditional, text, nls::Usage::Classical);
+    return got == expected ? QString() : qstring(text) + " -> " + qstring(got) + ", expected " + qstring(expected);
+}
+
+} // namespace
+
 // A phrase decides how far verse may overrule the forms of the weighed
 // characters it holds, so the tables must tell every such phrase's pairs.
 void ScriptMapOracleTest::everyPhraseInClassicalUsage()
 {
-    const auto& m = directionModel(nls::Script::Traditional);
-    for (const auto& [key, value] : m.phrases) {
-        const std::u32string expected = dictgen::referenceMap(m, key, &classicalModel());
-        const std::u32string got = fast(nls::Script::Traditional, key, nls::Usage::Classical);
-        if (got != expected)
-            QFAIL(qPrintable(qstring(key) + " -> " + qstring(got) + ", expected " + qstring(expected)));
-    }
+    for (const auto& [key, value] : directionModel(nls::Script::Traditional).phrases)
+        QCOMPARE(classicalMismatch(key), QString());
 }
 
 // Each pair verse weighs a character by, alone, after a sentence's end and
 // between marks: every entry of the classical tables, read in every place.
 void ScriptMapOracleTest::everyWeighedPair()
 {
-    const auto& m = directionModel(nls::Script::Traditional);
-    const dictgen::ClassicalModel& classical = classicalModel();
-    for (const auto* shifts : {&classical.after, &classical.before})
+    for (const auto* shifts : {&classicalModel().after, &classicalModel().before})
         for (const auto& [key, weights] : *shifts) {
             const std::u32string pair{static_cast<char32_t>(key >> 32), static_cast<char32_t>(key & 0xFFFFFFFF)};
-            for (const std::u32string& text : {pair, U"，" + pair + U"？", U"是" + pair + U"也"}) {
-                const std::u32string expected = dictgen::referenceMap(m, text, &classical);
-                const std::u32string got = fast(nls::Script::Traditional, text, nls::Usage::Classical);
-                if (got != expected)
-                    QFAIL(qPrintable(qstring(text) + " -> " + qstring(got) + ", expected " + qstring(expected)));
-            }
+            for (const std::u32string& text : {pair, U"，" + pair + U"？", U"是" + pair + U"也"})
+                QCOMPARE(classicalMismatch(text), QString());
         }
 }
 
