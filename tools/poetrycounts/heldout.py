@@ -6,7 +6,10 @@ usage: heldout.py CHINESE_POETRY_DIR CLDR_ANNOTATIONS_DIR... OUTPUT_DIR
 
 OUTPUT_DIR/classical.txt: the lines of the held-out Song poems (see
 songpoetry.HELD_OUT_REMAINDER). OUTPUT_DIR/prose.txt: the paragraphs of the
-held-out pieces of 古文观止 (see classicalprose.HELD_OUT_EVERY). OUTPUT_DIR/modern.txt: the Taiwan keywords
+held-out pieces of 古文观止 (see classicalprose.HELD_OUT_EVERY), to judge
+the usage by and to compare conversions on; evaluate.py does not score them,
+since the package's traditional prose is a converter's (餘 for the pronoun
+余, 鹹 for 咸 "all"). OUTPUT_DIR/modern.txt: the Taiwan keywords
 and spoken names of the npm packages cldr-annotations-full and
 cldr-annotations-derived-full (Unicode licence), zh-Hant.
 """
