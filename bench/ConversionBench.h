@@ -10,3 +10,4 @@
 std::vector<Comparison> registerConversionBenchmarks(const ConversionCorpus& corpus);
 std::vector<Comparison> registerCodePageBenchmarks(const ConversionCorpus& corpus);
 void registerScriptMapBenchmarks(const ConversionCorpus& corpus);
+std::vector<Comparison> registerUsageBenchmarks(const ConversionCorpus& corpus);

@@ -44,6 +44,8 @@ int main(int argc, char** argv)
                                                    + std::to_string(corpus.traditional.text.size()) + " characters");
     std::vector<Comparison> comparisons = registerConversionBenchmarks(corpus);
     registerScriptMapBenchmarks(corpus);
+    const std::vector<Comparison> usages = registerUsageBenchmarks(corpus);
+    comparisons.insert(comparisons.end(), usages.begin(), usages.end());
     const std::vector<Comparison> codePages = registerCodePageBenchmarks(corpus);
     comparisons.insert(comparisons.end(), codePages.begin(), codePages.end());
     ConversionSummaryReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color

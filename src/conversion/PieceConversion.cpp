@@ -27,6 +27,12 @@ bool isCodePage(TextEncoding encoding)
     return encoding == TextEncoding::Gbk || encoding == TextEncoding::Big5 || encoding == TextEncoding::Big5Hkscs;
 }
 
+namespace {
+
+constexpr std::size_t kKeptCharacters = std::size_t(1) << 20;
+
+} // namespace
+
 Losses convertPiece(const PieceSettings& s, std::string_view bytes, HeapBytes& out)
 {
     // Where characters may be lost, they go through the characters and are checked.
@@ -53,9 +59,15 @@ Losses convertPiece(const PieceSettings& s, std::string_view bytes, HeapBytes& o
         losses.invalid = invalidIn(s.from, bytes, invalid);
         return losses;
     }
-    std::u32string text;
+    // Kept by the thread, so that piece after piece neither allocates nor
+    // faults in fresh memory.
+    thread_local std::u32string text;
+    thread_local std::u32string converted;
+    thread_local std::string encoded;
+    text.clear();
     losses.invalid = invalidIn(s.from, bytes, decodeText(s.from, bytes, text));
-    std::u32string converted(text.size(), U'\0');
+    if (converted.size() < text.size())
+        converted.resize(text.size());
     if (mayLose) {
         const Unwritable unwritable
             = convertFindingUnwritable(s.direction, s.to, text.data(), text.size(), converted.data(), s.usage);
@@ -65,9 +77,15 @@ Losses convertPiece(const PieceSettings& s, std::string_view bytes, HeapBytes& o
     } else {
         convert(s.direction, text.data(), text.size(), converted.data(), s.usage);
     }
-    std::string encoded;
-    encodeText(s.to, converted, encoded);
+    encoded.clear();
+    encodeText(s.to, std::u32string_view(converted.data(), text.size()), encoded);
     out.append(encoded);
+    // A thread that once converted a whole book keeps no book's worth of buffers.
+    if (text.capacity() > kKeptCharacters) {
+        text = {};
+        converted = {};
+        encoded = {};
+    }
     return losses;
 }
 

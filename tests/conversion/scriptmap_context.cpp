@@ -113,6 +113,8 @@ void ScriptMapContextTest::classicalUsageDecides_data()
     // The pronoun at a sentence's start: the text's, or after a full stop.
     row("余 I, a text's start", "余闻之也久。", "余聞之也久。");
     row("余 I, after a full stop", "客喜而笑。余曰：“善。”", "客喜而笑。余曰：“善。”");
+    // Verse writes 餘自 more often, but mostly inside its lines.
+    row("余 I, a sentence's start before 自", "余自齐安舟行", "余自齊安舟行");
 }
 
 // Each row reads otherwise in modern usage: classical usage decides it.
@@ -150,6 +152,10 @@ void ScriptMapContextTest::readsClassical_data()
     row("a verse couplet", "一梦几回到，片心长此闲。", true);
     row("verse lines", "岁寒弗改怜高柏，舒卷无机爱白云。青云身未上，白发头已多。", true);
     row("classical prose", "余独爱莲之出淤泥而不染，濯清涟而不妖。", true);
+    // Narrative and argument prose write few of verse's words.
+    row("classical narrative prose", "卫庄公娶于齐东宫得臣之妹，曰庄姜。美而无子，卫人所为赋《硕人》也。", true);
+    row("classical argument prose", "石碏谏曰：臣闻爱子，教之以义方，弗纳于邪。骄奢淫泆，所自邪也。", true);
+    row("verse that argues", "易其言则害智，用其智则害明。", true);
     row("modern prose", "无法合并不兼容的文件，请检查设置后重试。", false);
     row("a modern sentence with digits", "每行最多80个字符，共 %d 个字段", false);
     row("a modern technical paragraph",

@@ -74,6 +74,8 @@ private slots:
     void everyPhraseAlone();
     void randomTextFromPhrases_data() { addScriptDirections(); }
     void randomTextFromPhrases();
+    void everyPhraseInClassicalUsage();
+    void everyWeighedPair();
     void randomClassicalText();
     void segmentation_data();
     void segmentation();
@@ -108,6 +110,40 @@ void ScriptMapOracleTest::randomTextFromPhrases()
         if (fast(target, text) != expected)
             QFAIL(qPrintable(qstring(text) + " -> " + qstring(fast(target, text)) + ", expected " + qstring(expected)));
     }
+}
+
+namespace {
+
+// Empty where the fast mapper converts the text in classical usage as the
+// reference does, else what differs.
+QString classicalMismatch(const std::u32string& text)
+{
+    const std::u32string expected
+        = dictgen::referenceMap(directionModel(nls::Script::Traditional), text, &classicalModel());
+    const std::u32string got = fast(nls::Script::Traditional, text, nls::Usage::Classical);
+    return got == expected ? QString() : qstring(text) + " -> " + qstring(got) + ", expected " + qstring(expected);
+}
+
+} // namespace
+
+// A phrase decides how far verse may overrule the forms of the weighed
+// characters it holds, so the tables must tell every such phrase's pairs.
+void ScriptMapOracleTest::everyPhraseInClassicalUsage()
+{
+    for (const auto& [key, value] : directionModel(nls::Script::Traditional).phrases)
+        QCOMPARE(classicalMismatch(key), QString());
+}
+
+// Each pair verse weighs a character by, alone, after a sentence's end and
+// between marks: every entry of the classical tables, read in every place.
+void ScriptMapOracleTest::everyWeighedPair()
+{
+    for (const auto* shifts : {&classicalModel().after, &classicalModel().before})
+        for (const auto& [key, weights] : *shifts) {
+            const std::u32string pair{static_cast<char32_t>(key >> 32), static_cast<char32_t>(key & 0xFFFFFFFF)};
+            for (const std::u32string& text : {pair, U"，" + pair + U"？", U"是" + pair + U"也"})
+                QCOMPARE(classicalMismatch(text), QString());
+        }
 }
 
 // Classical usage: text of phrases, the pairs verse weighs characters by,

@@ -18,32 +18,54 @@ constexpr double kSmoothing = 4.0;
 constexpr double kCostPerNat = 10.0;
 constexpr int kUnlistedCost = 150;
 constexpr double kMostWeight = 6.0;
+// How often, and with how much better odds than elsewhere (in sixteenths of
+// a nat), a form must start sentences to be read as a word of its own there.
+constexpr double kLeastStartingCount = 100;
+constexpr int kLeastStartingShift = 8;
 
 int toWeight(double logOdds)
 {
     return static_cast<int>(std::lround(std::clamp(logOdds, -kMostWeight, kMostWeight) * kWeightScale));
 }
 
-std::map<char32_t, int> readingWeightsOf(const DirectionModel& toSimplified, const CorpusPairs& characters,
-                                         const Lexicon& lexicon)
+std::unordered_map<char32_t, double> simplifiedCounts(const DirectionModel& toSimplified, const CorpusPairs& characters)
 {
-    std::unordered_map<char32_t, double> verse, modern;
+    std::unordered_map<char32_t, double> counts;
     for (const auto& [text, n] : characters)
-        verse[toSimplified.defaultForm(text[0])] += n;
+        counts[toSimplified.defaultForm(text[0])] += n;
+    return counts;
+}
+
+// Against the lexicon's frequencies of single characters as modern text's.
+std::map<char32_t, int> readingWeightsOf(const std::unordered_map<char32_t, double>& classical, const Lexicon& lexicon)
+{
+    std::unordered_map<char32_t, double> modern;
     for (const auto& [word, cost] : lexicon.costs)
         if (word.size() == 1)
             modern[word[0]] = std::max(modern[word[0]], std::exp(-cost / kCostPerNat));
-    for (const auto& [c, n] : verse)
+    for (const auto& [c, n] : classical)
         modern.try_emplace(c, std::exp(-kUnlistedCost / kCostPerNat));
-    double verseTotal = 0, modernTotal = 0;
-    for (auto& [c, p] : modern) {
-        verseTotal += verse[c] + 0.5;
+    double classicalTotal = 0, modernTotal = 0;
+    for (const auto& [c, p] : modern) {
+        const auto it = classical.find(c);
+        classicalTotal += (it != classical.end() ? it->second : 0) + 0.5;
         modernTotal += p;
     }
     std::map<char32_t, int> weights;
-    for (const auto& [c, p] : modern)
-        weights[c] = toWeight(std::log((verse[c] + 0.5) / verseTotal) - std::log(p / modernTotal));
+    for (const auto& [c, p] : modern) {
+        const auto it = classical.find(c);
+        const double n = it != classical.end() ? it->second : 0;
+        weights[c] = toWeight(std::log((n + 0.5) / classicalTotal) - std::log(p / modernTotal));
+    }
     return weights;
+}
+
+double total(const std::unordered_map<char32_t, double>& counts)
+{
+    double sum = 0;
+    for (const auto& [c, n] : counts)
+        sum += n;
+    return sum;
 }
 
 } // namespace
@@ -54,7 +76,7 @@ ClassicalModel buildClassicalModel(const ScriptModel& model, const CorpusPairs& 
     const DirectionModel& toTraditional = model.toTraditional;
     const DirectionModel& toSimplified = model.toSimplified;
     ClassicalModel classical;
-    classical.readingWeights = readingWeightsOf(toSimplified, characters, lexicon);
+    classical.readingWeights = readingWeightsOf(simplifiedCounts(toSimplified, characters), lexicon);
 
     // The mapping reads supplementary characters apart from their neighbours.
     auto formIndex = [&](char32_t simplified, char32_t form) -> int {
@@ -120,7 +142,31 @@ ClassicalModel buildClassicalModel(const ScriptModel& model, const CorpusPairs& 
     };
     shifts(besideAfter, true, classical.after);
     shifts(besideBefore, false, classical.before);
+    for (const auto& [key, w] : classical.after) {
+        if (key >> 32 != nls::detail::kSentenceStart)
+            continue;
+        const auto c = static_cast<char32_t>(key & 0xFFFFFFFF);
+        const std::vector<int>& prior = classical.priors.at(c);
+        const auto starting = static_cast<std::size_t>(std::max_element(w.begin(), w.end()) - w.begin());
+        if (starting != static_cast<std::size_t>(std::max_element(prior.begin(), prior.end()) - prior.begin())
+            && besideAfter.at(key)[starting] >= kLeastStartingCount && w[starting] >= kLeastStartingShift)
+            classical.startingForms[c] = static_cast<int>(starting);
+    }
     return classical;
+}
+
+std::map<char32_t, int> proseReadingWeights(const ScriptModel& model, const CorpusPairs& characters,
+                                            const CorpusPairs& proseCharacters, const Lexicon& lexicon)
+{
+    std::unordered_map<char32_t, double> mixed = simplifiedCounts(model.toSimplified, characters);
+    const std::unordered_map<char32_t, double> prose = simplifiedCounts(model.toSimplified, proseCharacters);
+    const double all = total(mixed);
+    const double proseTotal = total(prose);
+    for (auto& [c, n] : mixed)
+        n /= 2;
+    for (const auto& [c, n] : prose)
+        mixed[c] += n / proseTotal * all / 2;
+    return readingWeightsOf(mixed, lexicon);
 }
 
 char32_t classicalForm(const ClassicalModel& classical, char32_t before, char32_t c, char32_t after, char32_t modernForm,
@@ -140,8 +186,20 @@ char32_t classicalForm(const ClassicalModel& classical, char32_t before, char32_
     };
     if (before != 0)
         add(classical.after, pairKey(before, c));
-    if (after != 0)
-        add(classical.before, pairKey(c, after));
+    const auto starting = classical.startingForms.find(c);
+    const auto next = after != 0 ? classical.before.find(pairKey(c, after)) : classical.before.end();
+    if (next != classical.before.end()) {
+        known = true;
+        for (std::size_t k = 0; k < score.size(); ++k)
+            score[k] += next->second[k];
+        if (before == nls::detail::kSentenceStart && starting != classical.startingForms.end()) {
+            const std::vector<int>& prior = priors->second;
+            const auto likeliest = static_cast<std::size_t>(std::max_element(prior.begin(), prior.end()) - prior.begin());
+            if (next->second[static_cast<std::size_t>(starting->second)] > next->second[likeliest])
+                for (std::size_t k = 0; k < score.size(); ++k)
+                    score[k] -= prior[k];
+        }
+    }
     const std::vector<char32_t>& forms = classical.forms.at(c);
     const std::size_t best = static_cast<std::size_t>(std::max_element(score.begin(), score.end()) - score.begin());
     const auto modern = std::find(forms.begin(), forms.end(), modernForm);

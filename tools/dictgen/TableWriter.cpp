@@ -3,6 +3,7 @@
 #include "../../src/platform/nls/ScriptTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -194,60 +195,84 @@ void writeDirection(std::ostream& out, const std::string& name, const DirectionM
         << "BeforeKeys, " << p << "BeforeForms, " << d.beforeKeys.size() << "};\n\nnamespace {\n";
 }
 
-// Returns how many keys it wrote: the runtime reads BMP pairs only.
-std::size_t writeShifts(std::ostream& out, const std::string& name,
-                        const std::map<std::uint64_t, std::vector<int>>& shifts, std::vector<std::int16_t>& all)
+// The runtime reads BMP pairs only; no key is 0, the empty slot.
+void writeShifts(std::ostream& out, const std::string& name, const std::map<std::uint64_t, std::vector<int>>& shifts,
+                 std::vector<std::int16_t>& all)
 {
-    std::vector<std::uint32_t> keys, first;
+    using nls::detail::kShiftSlots;
+    if (shifts.size() > kShiftSlots * 3 / 4)
+        throw std::runtime_error("too many pairs for the hash table of shifts");
+    std::vector<std::uint64_t> slots(kShiftSlots);
     for (const auto& [pair, weights] : shifts) {
         const auto a = static_cast<char32_t>(pair >> 32);
         const auto b = static_cast<char32_t>(pair & 0xFFFFFFFF);
         if (a > 0xFFFF || b > 0xFFFF)
             continue;
-        keys.push_back(static_cast<std::uint32_t>(a << 16 | b));
-        first.push_back(static_cast<std::uint32_t>(all.size()));
+        const auto key = static_cast<std::uint32_t>(a << 16 | b);
+        std::uint32_t slot = nls::detail::shiftSlot(key);
+        while (slots[slot] != 0)
+            slot = (slot + 1) % kShiftSlots;
+        slots[slot] = std::uint64_t{key} << 32 | all.size();
         all.insert(all.end(), weights.begin(), weights.end());
     }
-    writeArray(out, "std::uint32_t", "kClassical" + name + "Keys", keys);
-    writeArray(out, "std::uint32_t", "kClassical" + name + "First", first);
-    return keys.size();
+    writeArray(out, "std::uint64_t", "kClassical" + name + "Slots", slots);
 }
 
-void writeClassical(std::ostream& out, const ClassicalModel& classical)
+void writeClassical(std::ostream& out, const ClassicalModel& classical, const DirectionModel& toTraditional)
 {
-    std::vector<std::int8_t> reading(0x10000);
-    for (const auto& [c, weight] : classical.readingWeights)
-        if (c <= 0xFFFF)
-            reading[c] = static_cast<std::int8_t>(weight);
+    auto bmpWeights = [](const std::map<char32_t, int>& weights) {
+        std::vector<std::int8_t> table(0x10000);
+        for (const auto& [c, weight] : weights)
+            if (c <= 0xFFFF)
+                table[c] = static_cast<std::int8_t>(weight);
+        return table;
+    };
     std::vector<std::uint64_t> weighed(0x10000 / 64);
-    std::vector<std::uint16_t> chars, forms;
+    std::vector<std::uint16_t> forms;
     std::vector<std::uint32_t> charFirst;
     std::vector<std::int16_t> priors, shifts;
+    std::vector<std::int8_t> startingForms;
     for (const auto& [c, f] : classical.forms) {
         if (f.size() > nls::detail::kMostClassicalForms)
             throw std::runtime_error("too many forms to weigh");
         weighed[c / 64] |= std::uint64_t{1} << (c % 64);
-        chars.push_back(static_cast<std::uint16_t>(c));
         charFirst.push_back(static_cast<std::uint32_t>(forms.size()));
+        const auto starting = classical.startingForms.find(c);
+        startingForms.push_back(static_cast<std::int8_t>(starting != classical.startingForms.end() ? starting->second : -1));
         for (std::size_t k = 0; k < f.size(); ++k) {
             forms.push_back(static_cast<std::uint16_t>(f[k]));
             priors.push_back(static_cast<std::int16_t>(classical.priors.at(c)[k]));
         }
     }
     charFirst.push_back(static_cast<std::uint32_t>(forms.size()));
-    writeArray(out, "std::int8_t", "kClassicalReading", reading);
+    std::vector<std::uint16_t> weighedBefore;
+    for (std::size_t word = 0, count = 0; word < weighed.size(); ++word) {
+        weighedBefore.push_back(static_cast<std::uint16_t>(count));
+        count += static_cast<std::size_t>(std::popcount(weighed[word]));
+    }
+    std::vector<std::uint64_t> phrasePairs(nls::detail::kPhrasePairWords);
+    for (const auto& [key, value] : toTraditional.phrases)
+        for (std::size_t i = 1; i < key.size(); ++i)
+            if (key[i - 1] <= 0xFFFF && key[i] <= 0xFFFF
+                && (classical.forms.count(key[i - 1]) != 0 || classical.forms.count(key[i]) != 0)) {
+                const std::uint32_t bit = nls::detail::phrasePairBit(key[i - 1], key[i]);
+                phrasePairs[bit / 64] |= std::uint64_t{1} << (bit % 64);
+            }
+    writeArray(out, "std::int8_t", "kClassicalReading", bmpWeights(classical.readingWeights));
+    writeArray(out, "std::int8_t", "kClassicalProseReading", bmpWeights(classical.proseReadingWeights));
     writeArray(out, "std::uint64_t", "kClassicalWeighed", weighed);
-    writeArray(out, "std::uint16_t", "kClassicalChars", chars);
+    writeArray(out, "std::uint16_t", "kClassicalWeighedBefore", weighedBefore);
+    writeArray(out, "std::uint64_t", "kClassicalPhrasePairs", phrasePairs);
     writeArray(out, "std::uint32_t", "kClassicalCharFirst", charFirst);
     writeArray(out, "std::uint16_t", "kClassicalForms", forms);
     writeArray(out, "std::int16_t", "kClassicalPriors", priors);
-    const std::size_t afterCount = writeShifts(out, "After", classical.after, shifts);
-    const std::size_t beforeCount = writeShifts(out, "Before", classical.before, shifts);
+    writeArray(out, "std::int8_t", "kClassicalStartingForms", startingForms);
+    writeShifts(out, "After", classical.after, shifts);
+    writeShifts(out, "Before", classical.before, shifts);
     writeArray(out, "std::int16_t", "kClassicalShifts", shifts);
-    out << "} // namespace\n\nconst ClassicalTable kClassical = {kClassicalReading, kClassicalWeighed, kClassicalChars, "
-           "kClassicalCharFirst, " << chars.size() << ", kClassicalForms, kClassicalPriors, kClassicalAfterKeys, "
-           "kClassicalAfterFirst, " << afterCount << ", kClassicalBeforeKeys, kClassicalBeforeFirst, " << beforeCount
-        << ", kClassicalShifts};\n\nnamespace {\n";
+    out << "} // namespace\n\nconst ClassicalTable kClassical = {kClassicalReading, kClassicalProseReading, kClassicalWeighed, kClassicalWeighedBefore, "
+           "kClassicalPhrasePairs, kClassicalCharFirst, kClassicalForms, kClassicalPriors, kClassicalStartingForms, kClassicalAfterSlots, "
+           "kClassicalBeforeSlots, kClassicalShifts};\n\nnamespace {\n";
 }
 
 } // namespace
@@ -258,7 +283,7 @@ void writeScriptTables(std::ostream& out, const ScriptModel& model, const Classi
            "#include \"nls/ScriptTable.h\"\n\nnamespace nls::detail {\nnamespace {\n";
     writeDirection(out, "ToTraditional", model.toTraditional);
     writeDirection(out, "ToSimplified", model.toSimplified);
-    writeClassical(out, classical);
+    writeClassical(out, classical, model.toTraditional);
     out << "} // namespace\n} // namespace nls::detail\n";
 }
 

@@ -65,6 +65,9 @@ def main():
     for name, to_simplified in (("classical", "t2s.json"), ("modern", "tw2s.json")):
         with open(f"{held_out}/{name}.txt", encoding="utf-8") as f:
             reference = f.read()
+        # heldout.py leaves modern.txt empty without the CLDR packages.
+        if not reference:
+            continue
         simplified = run(["opencc", "-c", to_simplified], reference)
         expected = reference.split("\n")
         print(f"{name}: {len(expected) - 1} sentences")

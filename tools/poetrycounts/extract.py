@@ -5,12 +5,13 @@ character, and the context of characters with several traditional forms,
 the quotation marks beside them included (云： says), and the start of a
 sentence before them, written as a full stop (。余 "I").
 
-usage: extract.py CHINESE_POETRY_DIR OPENCC_DIR PAIRS.txt CHARACTERS.txt
+usage: extract.py CHINESE_POETRY_DIR OPENCC_DIR PAIRS.txt CHARACTERS.txt PROSE_CHARACTERS.txt
 
 CHINESE_POETRY_DIR is the npm package chinese-poetry (MIT). Read are the Song
 poems dist/quantangshi/poet.song.N.json, of those only the files
 songpoetry.is_training keeps (the rest is held out to measure on), and the
-classical prose classicalprose.PROSE_FILES names.
+classical prose classicalprose.lines gives. PROSE_CHARACTERS.txt counts the
+characters of the prose alone, by which prose is told from modern text.
 """
 import collections
 import sys
@@ -80,21 +81,24 @@ def count_lines(lines, interest, taiwan, pairs, characters, unreliable=frozenset
 
 
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         sys.exit(__doc__)
-    poetry_dir, opencc_dir, pairs_output, characters_output = sys.argv[1:]
+    poetry_dir, opencc_dir, pairs_output, characters_output, prose_output = sys.argv[1:]
     interest, taiwan = forms_of_interest(opencc_dir)
     pairs = collections.Counter()
     characters = collections.Counter()
     count_lines(songpoetry.lines(poetry_dir, songpoetry.is_training), interest, taiwan, pairs, characters)
-    count_lines(classicalprose.lines(poetry_dir), interest, taiwan, pairs, characters, UNRELIABLE_IN_PROSE)
-    write_counts(pairs_output, "Character pairs", pairs)
-    write_counts(characters_output, "Characters", characters)
+    prose = collections.Counter()
+    count_lines(classicalprose.lines(poetry_dir), interest, taiwan, pairs, prose, UNRELIABLE_IN_PROSE)
+    characters.update(prose)
+    write_counts(pairs_output, "Character pairs of Song-dynasty poetry and classical prose", pairs)
+    write_counts(characters_output, "Characters of Song-dynasty poetry and classical prose", characters)
+    write_counts(prose_output, "Characters of classical prose", prose)
 
 
 def write_counts(path, what, counts):
     with open(path, "w", encoding="utf-8") as out:
-        out.write(f"# {what} of Song-dynasty poetry and classical prose (npm chinese-poetry, MIT; see README.md)\n"
+        out.write(f"# {what} (npm chinese-poetry, MIT; see README.md)\n"
                   "# and how often each occurs, made by tools/poetrycounts/extract.py.\n")
         for text, count in sorted(counts.items()):
             if count >= MIN_COUNT:

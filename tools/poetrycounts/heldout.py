@@ -5,7 +5,11 @@ trained on, one sentence a line, for evaluate.py.
 usage: heldout.py CHINESE_POETRY_DIR CLDR_ANNOTATIONS_DIR... OUTPUT_DIR
 
 OUTPUT_DIR/classical.txt: the lines of the held-out Song poems (see
-songpoetry.HELD_OUT_REMAINDER). OUTPUT_DIR/modern.txt: the Taiwan keywords
+songpoetry.HELD_OUT_REMAINDER). OUTPUT_DIR/prose.txt: the paragraphs of the
+held-out pieces of 古文观止 (see classicalprose.HELD_OUT_EVERY), to judge
+the usage by and to compare conversions on; evaluate.py does not score them,
+since the package's traditional prose is a converter's (餘 for the pronoun
+余, 鹹 for 咸 "all"). OUTPUT_DIR/modern.txt: the Taiwan keywords
 and spoken names of the npm packages cldr-annotations-full and
 cldr-annotations-derived-full (Unicode licence), zh-Hant.
 """
@@ -13,6 +17,7 @@ import json
 import os
 import sys
 
+import classicalprose
 import songpoetry
 
 
@@ -46,6 +51,9 @@ def main():
         for line in songpoetry.lines(poetry_dir, songpoetry.is_held_out):
             if "\n" not in line and han_count(line) >= 2:
                 out.write(line + "\n")
+    with open(os.path.join(out_dir, "prose.txt"), "w", encoding="utf-8") as out:
+        for piece in classicalprose.held_out_pieces(poetry_dir):
+            out.writelines(paragraph + "\n" for paragraph in piece if "\n" not in paragraph)
     with open(os.path.join(out_dir, "modern.txt"), "w", encoding="utf-8") as out:
         for text in modern_sentences(cldr_dirs):
             out.write(text + "\n")

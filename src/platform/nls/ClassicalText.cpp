@@ -17,6 +17,10 @@ constexpr std::size_t kFewestCharacters = 8;
 // modern prose scores below zero. Modern text that passes is mostly lists
 // of transliterated names, whose forms hardly differ in classical usage.
 constexpr long kLeastMeanWeight = 8;
+// Classical prose writes the words modern text writes too (之 而 其 也 in
+// set phrases): read as prose, a text must also pass by six nats in all,
+// which a short modern line rarely does and a paragraph of prose does.
+constexpr long kLeastProseEvidence = 96;
 
 // A list of words averages fewer characters a word than this; a line of
 // verse or a clause of classical prose rarely does.
@@ -36,6 +40,7 @@ bool separatesListedWords(char32_t c)
 bool readsClassical(std::u32string_view text)
 {
     long sum = 0;
+    long proseSum = 0;
     std::size_t count = 0;
     std::size_t words = 0;
     bool listed = true;
@@ -46,11 +51,13 @@ bool readsClassical(std::u32string_view text)
         }
         words += i == 0 || !isHan(text[i - 1]);
         sum += detail::kClassical.readingWeights[text[i]];
+        proseSum += detail::kClassical.proseWeights[text[i]];
         ++count;
     }
     if (listed && count < kLongestListedWord * words)
         return false;
-    return count >= kFewestCharacters && sum > kLeastMeanWeight * static_cast<long>(count);
+    const long least = kLeastMeanWeight * static_cast<long>(count);
+    return count >= kFewestCharacters && (sum > least || proseSum > least + kLeastProseEvidence);
 }
 
 } // namespace nls

@@ -3,6 +3,7 @@
 #include "nls/ScriptTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -47,12 +48,24 @@ bool isWeighed(const ClassicalTable& k, char32_t c)
     return c <= 0xFFFF && ((k.weighed[c >> 6] >> (c & 63)) & 1);
 }
 
-// In classical usage a character whose forms verse tells apart is read with
-// both its neighbours.
-bool mayJoin(const ScriptTable& t, const ClassicalTable* classical, char32_t a, char32_t b)
+bool mayBeInWeighedPhrase(const ClassicalTable& k, char32_t a, char32_t b)
 {
-    return mayBeInPhrase(t, a, b)
-        || (classical != nullptr && a <= 0xFFFF && b <= 0xFFFF && (isWeighed(*classical, a) || isWeighed(*classical, b)));
+    const std::uint32_t bit = detail::phrasePairBit(a, b);
+    return a <= 0xFFFF && b <= 0xFFFF && ((k.phrasePairs[bit >> 6] >> (bit & 63)) & 1);
+}
+
+// Only for such a weighed character does the segmentation matter.
+bool mayBeInPhrase(const ClassicalTable& k, std::u32string_view text, std::size_t i)
+{
+    return (i > 0 && mayBeInWeighedPhrase(k, text[i - 1], text[i]))
+        || (i + 1 < text.size() && mayBeInWeighedPhrase(k, text[i], text[i + 1]));
+}
+
+// Where the weighed character c's forms and priors start in forms and priors.
+std::size_t weighedIndex(const ClassicalTable& k, char32_t c)
+{
+    const std::uint64_t below = k.weighed[c >> 6] & ((std::uint64_t{1} << (c & 63)) - 1);
+    return k.weighedBefore[c >> 6] + static_cast<std::size_t>(std::popcount(below));
 }
 
 char32_t astralForm(const ScriptTable& t, char32_t c)
@@ -100,53 +113,93 @@ char32_t formBetween(const ScriptTable& t, std::u32string_view run, std::size_t 
     return fromBefore != 0 ? fromBefore : fromAfter != 0 ? fromAfter : t.defaults[c];
 }
 
-// Returns whether verse's counts know the pair.
-bool addShifts(const ClassicalTable& k, const std::uint32_t* keys, const std::uint32_t* first, std::size_t count,
-               char32_t a, char32_t b, int* score, std::uint32_t forms)
+// How the pair shifts the weights of its character's forms, or null where
+// verse's counts do not know it.
+const std::int16_t* shiftsOf(const ClassicalTable& k, const std::uint64_t* slots, char32_t a, char32_t b)
 {
     const std::uint32_t key = static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b);
-    const std::uint32_t* it = std::lower_bound(keys, keys + count, key);
-    if (it == keys + count || *it != key)
-        return false;
-    for (std::uint32_t f = 0; f < forms; ++f)
-        score[f] += k.shifts[first[it - keys] + f];
-    return true;
+    for (std::uint32_t slot = detail::shiftSlot(key);; slot = (slot + 1) % detail::kShiftSlots) {
+        const std::uint64_t entry = slots[slot];
+        if (entry == 0)
+            return nullptr;
+        if (entry >> 32 == key)
+            return k.shifts + static_cast<std::uint32_t>(entry);
+    }
 }
 
-// The form verse would most likely write for a weighed character, its
-// neighbours in the run weighed (before the run's first character, the
-// start of the text when the run starts it); the first, the default, among
-// equals. A phrase's form stands unless verse writes another there with
-// odds of at least kOverrulePhrase to it; the form modern usage gives
-// otherwise stands only where verse knows neither neighbour and its forms tie.
-char32_t classicalForm(const ClassicalTable& k, std::u32string_view run, std::size_t s, bool startsText,
-                       char32_t modernForm, bool fromPhrase)
+void addShifts(const std::int16_t* shifts, int* score, std::uint32_t forms)
 {
-    const char32_t c = run[s];
-    const std::size_t index = std::lower_bound(k.chars, k.chars + k.charCount, c) - k.chars;
+    for (std::uint32_t f = 0; f < forms; ++f)
+        score[f] += shifts[f];
+}
+
+// How verse weighs a character's forms against the one modern usage gives.
+struct Weighing {
+    char32_t modernForm;
+    char32_t best;  // the form verse would most likely write, the first among equals
+    int margin = 0; // by how much it outweighs modernForm; 0 where verse has no weight for modernForm
+    bool known = false; // whether verse's counts know a neighbour
+};
+
+// Weighs the forms of the weighed character text[i] by its neighbours in
+// the text (before the text's first character, the start of a sentence).
+Weighing weigh(const ClassicalTable& k, std::u32string_view text, std::size_t i, char32_t modernForm)
+{
+    const char32_t c = text[i];
+    const std::size_t index = weighedIndex(k, c);
     const std::uint32_t first = k.charFirst[index];
     const std::uint32_t forms = k.charFirst[index + 1] - first;
     int score[detail::kMostClassicalForms];
     std::copy_n(k.priors + first, forms, score);
-    const char32_t before = s > 0 ? detail::neighbourBefore(run[s - 1]) : startsText ? detail::kSentenceStart : 0;
-    bool known = before != 0 && addShifts(k, k.afterKeys, k.afterFirst, k.afterCount, before, c, score, forms);
-    if (s + 1 < run.size())
-        known = addShifts(k, k.beforeKeys, k.beforeFirst, k.beforeCount, c, run[s + 1], score, forms) || known;
+    const char32_t before = i > 0 ? detail::neighbourBefore(text[i - 1]) : detail::kSentenceStart;
+    Weighing w{modernForm, modernForm};
+    if (const std::int16_t* shifts = before <= 0xFFFF ? shiftsOf(k, k.afterSlots, before, c) : nullptr) {
+        addShifts(shifts, score, forms);
+        w.known = true;
+    }
+    if (const std::int16_t* next = i + 1 < text.size() && text[i + 1] <= 0xFFFF ? shiftsOf(k, k.beforeSlots, c, text[i + 1])
+                                                                                : nullptr) {
+        addShifts(next, score, forms);
+        w.known = true;
+        const int starting = k.startingForms[index];
+        const std::int16_t* priors = k.priors + first;
+        const auto likeliest = static_cast<std::size_t>(std::max_element(priors, priors + forms) - priors);
+        if (before == detail::kSentenceStart && starting >= 0 && next[starting] > next[likeliest])
+            for (std::uint32_t f = 0; f < forms; ++f)
+                score[f] -= priors[f];
+    }
     const std::uint32_t best = static_cast<std::uint32_t>(std::max_element(score, score + forms) - score);
-    const int overrule = fromPhrase ? detail::kOverrulePhrase : known ? 0 : detail::kTie;
     for (std::uint32_t f = 0; f < forms; ++f)
-        if (k.forms[first + f] == modernForm)
-            return score[best] - score[f] >= overrule ? k.forms[first + best] : modernForm;
-    return modernForm;
+        if (k.forms[first + f] == modernForm) {
+            w.best = k.forms[first + best];
+            w.margin = score[best] - score[f];
+        }
+    return w;
 }
 
-// The form of a character no phrase covers, alone or in a common word.
-char32_t formOutsidePhrases(const ScriptTable& t, const ClassicalTable* classical, std::u32string_view run,
-                            std::size_t s, bool startsText, bool alone)
+// A phrase's form stands unless verse writes another there with odds of at
+// least kOverrulePhrase to it; the form modern usage gives otherwise stands
+// only where verse knows neither neighbour and its forms tie.
+char32_t chosen(const Weighing& w, bool fromPhrase)
+{
+    const int overrule = fromPhrase ? detail::kOverrulePhrase : w.known ? 0 : detail::kTie;
+    return w.margin >= overrule ? w.best : w.modernForm;
+}
+
+char32_t classicalForm(const ClassicalTable& k, std::u32string_view text, std::size_t i, char32_t modernForm,
+                       bool fromPhrase)
+{
+    return chosen(weigh(k, text, i, modernForm), fromPhrase);
+}
+
+// The form of the character run[s] = text[start + s] that no phrase covers,
+// alone or in a common word.
+char32_t formOutsidePhrases(const ScriptTable& t, const ClassicalTable* classical, std::u32string_view text,
+                            std::size_t start, std::u32string_view run, std::size_t s, bool alone)
 {
     const char32_t modernForm = alone ? formBetween(t, run, s) : t.defaults[run[s]];
     if (classical != nullptr && isWeighed(*classical, run[s]))
-        return classicalForm(*classical, run, s, startsText, modernForm, false);
+        return classicalForm(*classical, text, start + s, modernForm, false);
     return modernForm;
 }
 
@@ -167,13 +220,16 @@ struct Step {
     std::uint32_t node; // the trie node of the word ending here, or 0 for a single character
 };
 
-// Segments one run of BMP characters, all of whose neighbours may share a
-// word: lowest cost, then fewest segments, then the longest last word.
-// Returns where the run's conversion is settled: its end, or for a run cut
-// short, the end of its last word that ends kSettledBefore before its end.
-std::size_t segmentRun(const ScriptTable& t, const ClassicalTable* classical, std::u32string_view run, char32_t* out,
-                       bool startsText, bool cutShort)
+// Segments text[start, end), a run of BMP characters all of whose
+// neighbours may share a word, into out[0, end - start): lowest cost, then
+// fewest segments, then the longest last word. No word crosses the run's
+// ends, so the run segments as the whole text would there. Returns where the
+// run's conversion is settled, from start: its end, or for a run cut short,
+// the end of its last word that ends kSettledBefore before its end.
+std::size_t segmentRun(const ScriptTable& t, const ClassicalTable* classical, std::u32string_view text,
+                       std::size_t start, std::size_t end, char32_t* out, bool cutShort)
 {
+    const std::u32string_view run = text.substr(start, end - start);
     thread_local std::vector<Step> best;
     const std::size_t m = run.size();
     best.assign(m + 1, Step{std::numeric_limits<std::uint32_t>::max(), 0, 0, 0});
@@ -206,13 +262,13 @@ std::size_t segmentRun(const ScriptTable& t, const ClassicalTable* classical, st
             if (classical != nullptr)
                 for (std::size_t i = s; i < e; ++i)
                     if (isWeighed(*classical, run[i]))
-                        out[i] = classicalForm(*classical, run, i, startsText, out[i], true);
+                        out[i] = classicalForm(*classical, text, start + i, out[i], true);
         }
         else if (b.node != 0)
             for (std::size_t i = s; i < e; ++i)
-                out[i] = formOutsidePhrases(t, classical, run, i, startsText, false);
+                out[i] = formOutsidePhrases(t, classical, text, start, run, i, false);
         else
-            out[s] = formOutsidePhrases(t, classical, run, s, startsText, true);
+            out[s] = formOutsidePhrases(t, classical, text, start, run, s, true);
         e = s;
     }
     return settled == 0 ? m : settled;
@@ -227,11 +283,10 @@ std::size_t lastSettledWordEnd(Script target, std::u32string_view text)
     while (start > 0 && text.size() - start < kMaxRun && text[start - 1] <= 0xFFFF
            && (start == text.size() || mayBeInPhrase(t, text[start - 1], text[start])))
         --start;
-    const std::u32string_view run = text.substr(start);
     thread_local std::u32string forms;
-    forms.resize(run.size());
-    const std::size_t settled = segmentRun(t, nullptr, run, forms.data(), false, true);
-    return settled == run.size() ? 0 : start + settled;
+    forms.resize(text.size() - start);
+    const std::size_t settled = segmentRun(t, nullptr, text, start, text.size(), forms.data(), true);
+    return settled == text.size() - start ? 0 : start + settled;
 }
 
 void mapScript(Script target, std::u32string_view text, char32_t* out, Usage usage)
@@ -249,18 +304,31 @@ void mapScript(Script target, std::u32string_view text, char32_t* out, Usage usa
             continue;
         }
         out[i] = t.defaults[c];
-        if (!isAmbiguous(t, c) || (!mayTakeOtherForm(t, text, i) && !(classical && isWeighed(*classical, c)))) {
-            ++i;
-            continue;
+        if (!(isAmbiguous(t, c) && mayTakeOtherForm(t, text, i))) {
+            if (classical == nullptr || !isWeighed(*classical, c)) {
+                ++i;
+                continue;
+            }
+            // Unless a pair gives it another form, every segmentation leaves
+            // the character its default: the segmentation only tells whether a
+            // phrase covers it, which matters only where verse's odds fall
+            // between those a phrase needs and those a lone character does.
+            const Weighing w = weigh(*classical, text, i, out[i]);
+            const char32_t alone = chosen(w, false);
+            if (!mayBeInPhrase(*classical, text, i) || chosen(w, true) == alone) {
+                out[i] = alone;
+                ++i;
+                continue;
+            }
         }
         std::size_t lo = i;
-        while (lo > floor && i - lo < kMaxRun / 2 && mayJoin(t, classical, text[lo - 1], text[lo]))
+        while (lo > floor && i - lo < kMaxRun / 2 && mayBeInPhrase(t, text[lo - 1], text[lo]))
             --lo;
         std::size_t hi = i + 1;
-        while (hi < n && hi - lo < kMaxRun && mayJoin(t, classical, text[hi - 1], text[hi]))
+        while (hi < n && hi - lo < kMaxRun && mayBeInPhrase(t, text[hi - 1], text[hi]))
             ++hi;
-        const bool cutShort = hi < n && mayJoin(t, classical, text[hi - 1], text[hi]);
-        i = lo + segmentRun(t, classical, text.substr(lo, hi - lo), out + lo, lo == 0, cutShort);
+        const bool cutShort = hi < n && mayBeInPhrase(t, text[hi - 1], text[hi]);
+        i = lo + segmentRun(t, classical, text, lo, hi, out + lo, cutShort);
         floor = cutShort ? i : floor;
     }
 }

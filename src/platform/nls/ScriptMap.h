@@ -27,9 +27,10 @@ enum class Usage { Modern, Classical };
 // default is the text segmented at all; elsewhere a character takes its
 // default form, which is what the segmentation would give it too.
 //
-// In classical usage every character whose forms verse tells apart is
-// segmented, and where no phrase covers it, its neighbours weigh its forms
-// by how often verse writes each beside them.
+// In classical usage a character whose forms verse tells apart is weighed
+// by its neighbours in the text, by how often verse writes each form beside
+// them; it is segmented only where a word may cover it, which decides how
+// far a phrase's form stands against verse's.
 void mapScript(Script target, std::u32string_view text, char32_t* out, Usage usage = Usage::Modern);
 
 // Where text whose end phrases may join to what follows can be cut without

@@ -72,28 +72,53 @@ constexpr unsigned pairBits(const ScriptTable& t, char32_t a, char32_t b)
 // sixteenths of a nat.
 struct ClassicalTable {
     const std::int8_t* readingWeights; // [0x10000]: how much likelier verse writes a simplified character than modern text
+    const std::int8_t* proseWeights;   // [0x10000]: the same for classical prose
     const std::uint64_t* weighed;      // [0x10000 / 64]: set where verse tells which of a character's forms to write
-    // The weighed characters, sorted; the forms of chars[k] and their prior
-    // weights are [charFirst[k], charFirst[k + 1]) of forms and priors.
-    const std::uint16_t* chars;
+    const std::uint16_t* weighedBefore; // [0x10000 / 64]: how many weighed characters come before each 64 of weighed
+    // [kPhrasePairWords]: a bit for each hashed pair of adjacent characters
+    // in a phrase, one of the two weighed. Where neither pair around a
+    // weighed character has it, no phrase covers the character, and unless
+    // a pair gives it another form, its modern form is its default whatever
+    // the segmentation: it needs none.
+    const std::uint64_t* phrasePairs;
+    // The forms of the k-th weighed character, counted in character order,
+    // and their prior weights are [charFirst[k], charFirst[k + 1]) of forms
+    // and priors.
     const std::uint32_t* charFirst;
-    std::size_t charCount;
     const std::uint16_t* forms;
     const std::int16_t* priors;
-    // How a neighbour shifts the weights of a character's forms: sorted keys
-    // neighbour << 16 | character (after) and character << 16 | neighbour
-    // (before); the shifts of key k start at afterFirst[k] (beforeFirst[k])
-    // in shifts, one for each form.
-    const std::uint32_t* afterKeys;
-    const std::uint32_t* afterFirst;
-    std::size_t afterCount;
-    const std::uint32_t* beforeKeys;
-    const std::uint32_t* beforeFirst;
-    std::size_t beforeCount;
+    // The k-th weighed character's form, by its index among its forms, that
+    // starts sentences as a word of its own though another is likelier
+    // overall (the pronoun 余), or -1: at a sentence's start, where the next
+    // character favours it over that other form, the priors do not count.
+    const std::int8_t* startingForms;
+    // How a neighbour shifts the weights of a character's forms, in hash
+    // tables of kShiftSlots slots (shiftSlot): keys neighbour << 16 |
+    // character (after) and character << 16 | neighbour (before), each slot
+    // key << 32 | where the key's shifts start in shifts, one for each form,
+    // or 0 for none.
+    const std::uint64_t* afterSlots;
+    const std::uint64_t* beforeSlots;
     const std::int16_t* shifts;
 };
 
 inline constexpr std::size_t kMostClassicalForms = 8;
+inline constexpr unsigned kShiftSlotsLog2 = 16;
+inline constexpr std::size_t kShiftSlots = std::size_t{1} << kShiftSlotsLog2;
+
+// Where a key's search starts; it goes on to the next slot until the key or
+// an empty slot.
+constexpr std::uint32_t shiftSlot(std::uint32_t key)
+{
+    return (key * 0x9E3779B1u) >> (32 - kShiftSlotsLog2);
+}
+inline constexpr unsigned kPhrasePairsLog2 = 20;
+inline constexpr std::size_t kPhrasePairWords = (std::size_t{1} << kPhrasePairsLog2) / 64;
+
+constexpr std::uint32_t phrasePairBit(char32_t a, char32_t b)
+{
+    return ((static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b)) * 0x2545F491u) >> (32 - kPhrasePairsLog2);
+}
 // In classical usage a phrase's form yields to one verse writes with at
 // least these odds to it, in sixteenths of a nat: modern phrases (至於,
 // 飢寒) read otherwise in verse.
