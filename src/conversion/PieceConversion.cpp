@@ -15,6 +15,9 @@ namespace conversion {
 
 namespace {
 
+// Buffers a thread keeps between pieces, in characters at most.
+constexpr std::size_t kKeptCharacters = std::size_t(1) << 20;
+
 InvalidBytes invalidIn(TextEncoding encoding, std::string_view bytes, std::size_t count)
 {
     return {count, count == 0 ? std::string::npos : firstInvalid(encoding, bytes)};
@@ -26,12 +29,6 @@ bool isCodePage(TextEncoding encoding)
 {
     return encoding == TextEncoding::Gbk || encoding == TextEncoding::Big5 || encoding == TextEncoding::Big5Hkscs;
 }
-
-namespace {
-
-constexpr std::size_t kKeptCharacters = std::size_t(1) << 20;
-
-} // namespace
 
 Losses convertPiece(const PieceSettings& s, std::string_view bytes, HeapBytes& out)
 {
