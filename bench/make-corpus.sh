@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the conversion benchmark's corpus from Chinese prose that Debian ships:
-# the Debian Reference, the New Maintainers' Guide and the Chinese manual pages
-# in both scripts, and the Chinese fortunes (simplified only). Writes
-# simplified.txt and traditional.txt (UTF-8, one paragraph line per line) into
-# the given folder, each repeated until it reaches the given size.
+# the Chinese manual pages in both scripts, and the Chinese fortunes and Song
+# poems (simplified only). Texts that judge the conversion's accuracy (the
+# translated Debian books and catalogs, the Tang poems) stay out, even of
+# speed figures. Writes simplified.txt and traditional.txt (UTF-8, one
+# paragraph line per line) into the given folder, each repeated until it
+# reaches the given size.
 #
 #   bench/make-corpus.sh [folder [megabytes]]     (defaults: build-bench/corpus 30)
 #
@@ -14,17 +16,15 @@ out=${1:-build-bench/corpus}
 megabytes=${2:-30}
 target_bytes=$((megabytes * 1000 * 1000))
 
-packages=(debian-reference-zh-cn debian-reference-zh-tw maint-guide-zh-cn maint-guide-zh-tw manpages-zh fortunes-zh)
+packages=(manpages-zh fortunes-zh)
 
 
 # Plain text of one script's sources, in a fixed order.
 sources() {
-  local script=$1 man=$2
-  zcat "/usr/share/debian-reference/debian-reference.$script.txt.gz"
-  zcat "/usr/share/doc/maint-guide-$script/maint-guide.$script.txt.gz"
+  local man=$1
   find "/usr/share/man/$man" -type f -name '*.gz' | LC_ALL=C sort | xargs zcat
-  if [ "$script" = zh-cn ]; then
-    cat /usr/share/games/fortunes/{chinese,tang300,song100}
+  if [ "$man" = zh_CN ]; then
+    cat /usr/share/games/fortunes/{chinese,song100}
   fi
 }
 
@@ -62,8 +62,8 @@ repeat_to_size() {
 
 "$(dirname "$0")/../tools/install-packages" "${packages[@]}"
 mkdir -p "$out"
-sources zh-cn zh_CN | prose >"$out/simplified.once.txt"
-sources zh-tw zh_TW | prose >"$out/traditional.once.txt"
+sources zh_CN | prose >"$out/simplified.once.txt"
+sources zh_TW | prose >"$out/traditional.once.txt"
 repeat_to_size "$out/simplified.once.txt" "$out/simplified.txt"
 repeat_to_size "$out/traditional.once.txt" "$out/traditional.txt"
 rm "$out/simplified.once.txt" "$out/traditional.once.txt"
