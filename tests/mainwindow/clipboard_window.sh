@@ -23,6 +23,15 @@ paste_button() {
 }
 mapped() { xwininfo -id "$window" | grep -q 'IsViewable'; }
 clipboard_is() { [ "$(timeout 5 "$clipboard_tool" print)" = "$1" ]; }
+# Through the buttons alone: the source pane's paste, 转换 >>, and the
+# result pane's copy of all its text.
+paste_convert_copy() {
+  click 339 110            # the source pane's paste button
+  click 318 80             # 转换 >>
+  click 530 300            # the result pane
+  xdotool key ctrl+a
+  click 661 110            # the result pane's copy button
+}
 
 temporary first_output
 "$clipboard_tool" own 头发 >"$first_output" & first_owner=$!; pids+=("$first_owner")
@@ -33,11 +42,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tamsel$' | head
 await mapped || fail "the window was not mapped"
 # Nothing has touched the source pane: only the report of its creation can
 # have lit the paste button.
-click 339 110            # the source pane's paste button
-click 318 80             # 转换 >>
-click 530 300            # the result pane
-xdotool key ctrl+a
-click 661 110            # the result pane's copy button
+paste_convert_copy
 await clipboard_is 頭髮 || fail "text on the clipboard at the start was not pasted through the paste button"
 xdotool mousemove 0 0
 lit_paste_button=$(paste_button)
@@ -56,11 +61,7 @@ await mapped || fail "the window was not mapped"
 kill -CONT "$late_owner"
 lit() { [ "$(paste_button)" = "$lit_paste_button" ]; }
 await lit || fail "the paste button did not light once the late owner answered"
-click 339 110            # the source pane's paste button
-click 318 80             # 转换 >>
-click 530 300            # the result pane
-xdotool key ctrl+a
-click 661 110            # the result pane's copy button
+paste_convert_copy
 await clipboard_is 後來 || fail "the late owner's text was not pasted through the paste button"
 kill "$late_program" "$late_owner"
 wait "$late_program" "$late_owner" 2>/dev/null || true
