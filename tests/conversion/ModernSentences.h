@@ -5,7 +5,8 @@
 
 // Modern text where verse's usage once reached modern usage (一箇, 併, 髮
 // beside neighbours verse knows, or none it knows: a digit, a space), or
-// that read as classical (lists of words), with the forms the dictionary gives.
+// that read as classical (lists of words), or where a phrase ICU does not
+// know outweighed a common one (被发|送到), with the forms the dictionary gives.
 namespace testtext {
 
 struct ModernSentence {
@@ -25,6 +26,9 @@ inline constexpr ModernSentence kModernSentences[] = {
     {"a list: 径自", "径自 径流 径取 径行", "逕自 逕流 逕取 逕行"},
     {"a list: 扇风", "呼扇 扇风 扇火 扇动", "呼搧 搧風 搧火 扇動"},
     {"捍格", "捍格", "捍格"},
+    {"被发送到", "消息被发送到服务器", "消息被發送到服務器"},
+    {"被发送到网络", "数据被发送到网络", "數據被發送到網絡"},
+    {"被发送到主机", "请求被发送到远程主机", "請求被發送到遠程主機"},
 };
 
 // The columns simplified and traditional, and a row for each sentence.

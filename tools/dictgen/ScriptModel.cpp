@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <vector>
 
 namespace dictgen {
 
@@ -306,6 +307,24 @@ DirectionModel buildToSimplified(const Sources& src, const CodePageOracle& pages
     return b.take();
 }
 
+// The median of how much more ICU's cost of a phrase's output is than that
+// of its input, over the phrases that change a form and whose both forms ICU
+// knows.
+int scriptGap(const DirectionModel& model, const Lexicon& lexicon)
+{
+    std::vector<int> gaps;
+    for (const auto& [key, value] : model.phrases) {
+        const auto in = lexicon.costs.find(key);
+        const auto out = lexicon.costs.find(value);
+        if (key != value && in != lexicon.costs.end() && out != lexicon.costs.end())
+            gaps.push_back(out->second - in->second);
+    }
+    if (gaps.empty())
+        return 0;
+    std::nth_element(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2), gaps.end());
+    return gaps[gaps.size() / 2];
+}
+
 // Costs from the lexicon: of single characters, of phrases, and of the
 // common words of the text's own script (inScript) up to kLongestWord
 // characters whose forms are their characters' defaults. Longer or rarer
@@ -320,14 +339,21 @@ void addCosts(DirectionModel& model, const Lexicon& lexicon, const std::function
             model.charCosts[word[0]] = clamp(cost);
     // ICU lists words of both scripts: where it knows the phrase's output
     // too, that says how common this reading of the input is (合并 reads 合併
-    // more often than 并不 reads 並不), so the cost is the mean of both.
+    // more often than 并不 reads 並不), so the cost is the mean of both. Its
+    // costs count traditional words as rarer, so the output's cost is first
+    // brought back by the usual gap between a word's two forms: a common
+    // reading (发送 → 發送) must not cost more than a phrase whose output ICU
+    // does not know (被发 → 被髮).
+    const int gap = scriptGap(model, lexicon);
     for (const auto& [key, value] : model.phrases) {
         const auto in = lexicon.costs.find(key);
         const auto out = lexicon.costs.find(value);
         if (in == lexicon.costs.end())
             model.wordCosts[key] = phraseCost(key.size());
+        else if (out == lexicon.costs.end() || key == value)
+            model.wordCosts[key] = clamp(in->second);
         else
-            model.wordCosts[key] = clamp(out == lexicon.costs.end() ? in->second : (in->second + out->second + 1) / 2);
+            model.wordCosts[key] = clamp((in->second + out->second - gap + 1) / 2);
     }
     std::vector<std::pair<std::u32string, std::uint8_t>> words;
     for (const auto& [word, cost] : lexicon.costs) {
