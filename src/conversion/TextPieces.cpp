@@ -66,9 +66,4 @@ std::size_t joinPieces(char* text, const std::vector<std::size_t>& ends, const s
     return joined;
 }
 
-void joinPieces(std::string& text, const std::vector<std::size_t>& ends, const std::vector<std::size_t>& resultEnds)
-{
-    text.resize(joinPieces(text.data(), ends, resultEnds));
-}
-
 } // namespace conversion

@@ -32,9 +32,7 @@ void runPieces(std::size_t count, const std::function<void(std::size_t)>& work);
 
 // Each piece [ends[i - 1], ends[i]) has been converted in place into
 // [ends[i - 1], resultEnds[i]); moves the results together, in order, and
-// cuts the text to their total length.
-void joinPieces(std::string& text, const std::vector<std::size_t>& ends, const std::vector<std::size_t>& resultEnds);
-// The same on the text's bytes; returns that length.
+// returns their total length.
 std::size_t joinPieces(char* text, const std::vector<std::size_t>& ends, const std::vector<std::size_t>& resultEnds);
 
 } // namespace conversion

@@ -68,7 +68,7 @@ void TextPiecesTest::joinsPiecesInOrder()
 {
     // Pieces "abcde", "fghij", "klm" converted in place into "ab", "fghi" and "".
     std::string text = "ab...fghi.klm";
-    conversion::joinPieces(text, {5, 10, 13}, {2, 9, 10});
+    text.resize(conversion::joinPieces(text.data(), {5, 10, 13}, {2, 9, 10}));
     QCOMPARE(QByteArray::fromStdString(text), QByteArray("abfghi"));
 }
 
