@@ -65,6 +65,16 @@ static PyObject* raise_error(const tamsel_error* error, const char* text, size_t
     return NULL;
 }
 
+/* The bytes a conversion gave, taken over and freed, or its error raised. */
+static PyObject* bytes_result(tamsel_status status, const tamsel_error* error, char* out, size_t out_length)
+{
+    if (status != TAMSEL_OK)
+        return raise_error(error, NULL, 0);
+    PyObject* result = PyBytes_FromStringAndSize(out, (Py_ssize_t)out_length);
+    tamsel_free(out);
+    return result;
+}
+
 /* The argument named by position or keyword, or NULL when not given. */
 static int take_arguments(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames, const char* const* names,
                           Py_ssize_t required, PyObject** values)
@@ -287,11 +297,7 @@ static PyObject* py_convert_bytes(PyObject* module, PyObject* const* args, Py_ss
     status = tamsel_convert_bytes(direction, usage, from, to, flags, data.buf, (size_t)data.len, &out, &out_length, &error);
     Py_END_ALLOW_THREADS
     PyBuffer_Release(&data);
-    if (status != TAMSEL_OK)
-        return raise_error(&error, NULL, 0);
-    PyObject* result = PyBytes_FromStringAndSize(out, (Py_ssize_t)out_length);
-    tamsel_free(out);
-    return result;
+    return bytes_result(status, &error, out, out_length);
 }
 
 PyDoc_STRVAR(detect_doc,
@@ -416,11 +422,7 @@ static PyObject* converter_step(converter_object* self, const char* bytes, size_
                     : tamsel_converter_feed(self->converter, bytes, length, &out, &out_length, &error);
     PyThread_release_lock(self->lock);
     Py_END_ALLOW_THREADS
-    if (status != TAMSEL_OK)
-        return raise_error(&error, NULL, 0);
-    PyObject* result = PyBytes_FromStringAndSize(out, (Py_ssize_t)out_length);
-    tamsel_free(out);
-    return result;
+    return bytes_result(status, &error, out, out_length);
 }
 
 static PyObject* converter_feed(PyObject* self, PyObject* arg)
