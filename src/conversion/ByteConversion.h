@@ -19,7 +19,9 @@ struct ByteConversion {
 // decoding it, converting its characters and encoding them in `to` gives,
 // where the direction has one for those encodings: s2t and t2s from GBK to
 // GBK, b2s from BIG5 to GBK, s2b from GBK to BIG5. It passes no characters
-// in between, and so is much the faster.
-std::optional<ByteConversion> byteConversion(Direction direction, TextEncoding from, TextEncoding to);
+// in between, and so is much the faster. In classical usage the directions
+// towards traditional script take tables that weigh characters.
+std::optional<ByteConversion> byteConversion(Direction direction, TextEncoding from, TextEncoding to,
+                                             nls::Usage usage = nls::Usage::Modern);
 
 } // namespace conversion

@@ -1,5 +1,6 @@
 #include "CH_Functions.h"
 
+#include "ClassicalFastTables.h"
 #include "ConversionChain.h"
 #include "FastPath.h"
 
@@ -31,12 +32,16 @@ std::string SimplifiedToBig5(std::string text)
 
 std::string SimplifiedToTraditionalClassical(std::string text)
 {
-    return conversion::convertByChain(conversion::kSimplifiedToTraditional, text, nls::Usage::Classical);
+    return conversion::convertFast(conversion::kSimplifiedToTraditional,
+                                   conversion::detail::classicalFastTable(conversion::Direction::SimplifiedToTraditional),
+                                   std::move(text));
 }
 
 std::string SimplifiedToBig5Classical(std::string text)
 {
-    return conversion::convertByChain(conversion::kSimplifiedToBig5, text, nls::Usage::Classical);
+    return conversion::convertFast(conversion::kSimplifiedToBig5,
+                                   conversion::detail::classicalFastTable(conversion::Direction::SimplifiedToBig5),
+                                   std::move(text));
 }
 
 } // namespace CH_Functions

@@ -17,8 +17,7 @@ std::string Big5ToSimplified(std::string text);
 std::string SimplifiedToBig5(std::string text);
 
 // The two directions towards traditional script in classical usage: forms
-// are chosen as classical verse writes them (nls::Usage), on the plain
-// path, several times slower.
+// are chosen as classical verse writes them (nls::Usage).
 std::string SimplifiedToTraditionalClassical(std::string text);
 std::string SimplifiedToBig5Classical(std::string text);
 

@@ -2,6 +2,7 @@
 
 #include "FastTable.h"
 #include "StretchForms.h"
+#include "nls/ClassicalForms.h"
 
 namespace conversion {
 
@@ -19,8 +20,9 @@ std::u32string& stretchCharacters()
 
 } // namespace
 
-CharacterConversion::CharacterConversion(Direction direction, const char32_t* text, std::size_t count, char32_t* out)
-    : table_(detail::characterTable(direction))
+CharacterConversion::CharacterConversion(Direction direction, const char32_t* text, std::size_t count, char32_t* out,
+                                         nls::Usage usage)
+    : table_(detail::characterTable(direction, usage))
     , text_(text)
     , count_(count)
     , out_(out)
@@ -88,6 +90,8 @@ std::size_t CharacterConversion::oneCharacter(std::size_t i)
     if (joinedSince_ < i && detail::mayFollow(table_.followerSets, p, e.signature)
         && detail::mayTakeOtherForms(table_.script, table_.overridePairs, p, e))
         return stretch(i);
+    if (e.flags & detail::kWeighed)
+        return weighed(i, e);
     out_[i] = e.form;
     previous_ = &e;
     if (e.flags & detail::kIsolated)
@@ -95,15 +99,34 @@ std::size_t CharacterConversion::oneCharacter(std::size_t i)
     return i + 1;
 }
 
-// The stretch of characters that phrases may join around the pair that ends
-// at i: back to the last place where no phrase joins two neighbours, on to
-// the next, converted by the script change.
+char32_t CharacterConversion::neighbourAt(std::size_t i) const
+{
+    return i < count_ ? detail::asNeighbour(table_, text_[i]) : nls::kNoNeighbour;
+}
+
+// A weighed character in classical usage that no pair gives another modern form.
+std::size_t CharacterConversion::weighed(std::size_t i, const CharacterEntry& e)
+{
+    const nls::ClassicalChoice choice
+        = nls::classicalChoice(i > 0 ? neighbourAt(i - 1) : nls::kNoNeighbour, e.character, neighbourAt(i + 1));
+    if (choice.needsSegmentation)
+        return stretch(i);
+    out_[i] = detail::writtenForm(table_, choice.form);
+    previous_ = &e;
+    if (e.flags & detail::kIsolated)
+        joinedSince_ = i + 1;
+    return i + 1;
+}
+
+// The stretch of characters that phrases may join around the character at
+// i: back to the last place where no phrase joins two neighbours, on to the
+// next, converted by the script change.
 std::size_t CharacterConversion::stretch(std::size_t i)
 {
     const auto joinedPair = [&](std::size_t k) {
         return detail::mayJoin(table_.script, entryOf(text_[k - 1]).character, entryOf(text_[k]).character);
     };
-    std::size_t start = i - 1;
+    std::size_t start = i;
     while (start > joinedSince_ && joinedPair(start))
         --start;
     std::size_t end = i + 1;
@@ -113,7 +136,8 @@ std::size_t CharacterConversion::stretch(std::size_t i)
     characters_.clear();
     for (std::size_t k = start; k < end; ++k)
         characters_.push_back(entryOf(text_[k]).character);
-    formsOfStretch(table_, characters_, out_ + start);
+    formsOfStretch(table_, characters_, out_ + start,
+                   {start > 0 ? neighbourAt(start - 1) : nls::kNoNeighbour, neighbourAt(end)});
     previous_ = &kNothingBefore;
     joinedSince_ = end;
     return end;

@@ -12,10 +12,12 @@ namespace conversion {
 // a phrase that picks another form, the stretch of characters around it that
 // phrases could join goes through the script change instead; the result is
 // that of changing the script on each run of characters GBK holds, which the
-// tests hold it to.
+// tests hold it to. In classical usage the weighed characters leave the loop
+// to be weighed by their neighbours.
 class CharacterConversion {
 public:
-    CharacterConversion(Direction direction, const char32_t* text, std::size_t count, char32_t* out);
+    CharacterConversion(Direction direction, const char32_t* text, std::size_t count, char32_t* out,
+                        nls::Usage usage = nls::Usage::Modern);
 
     void run();
 
@@ -23,7 +25,10 @@ private:
     const detail::CharacterEntry& entryOf(char32_t c) const { return table_.entries[c]; }
     // Each converts what starts at i and returns where to go on.
     std::size_t oneCharacter(std::size_t i);
+    std::size_t weighed(std::size_t i, const detail::CharacterEntry& e);
     std::size_t stretch(std::size_t i);
+    // The character at i as a weighed character's neighbour; none outside the text.
+    char32_t neighbourAt(std::size_t i) const;
 
     const detail::CharacterTable& table_;
     const char32_t* text_;

@@ -1,7 +1,9 @@
 #include "CharacterTable.h"
 
+#include "ClassicalFastTables.h"
 #include "FastTable.h"
 #include "nls/CodePage.h"
+#include "nls/ClassicalForms.h"
 #include "nls/CodePageCharacters.h"
 
 #include <string>
@@ -69,10 +71,31 @@ CharacterTable make(Direction direction)
     return made;
 }
 
+CharacterTable withWeighedEntries(CharacterTable table)
+{
+    for (CharacterEntry& e : table.entries)
+        markWeighed(e, !(e.flags & kApart) && nls::isWeighed(e.character));
+    table.weighs = true;
+    return table;
+}
+
 } // namespace
 
-const CharacterTable& characterTable(Direction direction)
+char32_t writtenForm(const CharacterTable& table, char32_t form)
 {
+    return table.writesBig5 ? nls::codePageCharacters(CodePage::Big5).throughPage(form) : form;
+}
+
+const CharacterTable& characterTable(Direction direction, nls::Usage usage)
+{
+    if (weighsForms(direction, usage)) {
+        if (direction == Direction::SimplifiedToBig5) {
+            static const CharacterTable table = withWeighedEntries(characterTable(direction));
+            return table;
+        }
+        static const CharacterTable table = withWeighedEntries(characterTable(direction));
+        return table;
+    }
     switch (direction) {
     case Direction::SimplifiedToTraditional: {
         static const CharacterTable table = make(direction);

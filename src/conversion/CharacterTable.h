@@ -18,7 +18,7 @@ struct CharacterEntry {
     char16_t character;      // what the script change reads
     char16_t form;           // the character's default conversion
     std::uint16_t followers; // as in FastEntry, an index into the table's followerSets
-    std::uint8_t flags;      // FastFlag's kAmbiguous and kIsolated, or kApart alone
+    std::uint8_t flags;      // FastFlag's kAmbiguous, kIsolated and kWeighed, or kApart alone
     std::uint8_t signature;  // as in FastEntry
 };
 
@@ -35,20 +35,39 @@ struct CharacterTable {
     const std::uint64_t* overridePairs; // the fast table's
     const std::uint64_t* followerSets;  // the fast table's
     std::vector<CharacterEntry> entries; // by character, for the BMP
+    bool weighs = false; // classical usage's: the weighed characters' entries are marked kWeighed
 };
 
-// The direction's table, made from the fast tables at first use.
-const CharacterTable& characterTable(Direction direction);
+// The direction's table in the usage, made from the fast tables at first
+// use. Only the directions towards traditional script tell the usages apart.
+const CharacterTable& characterTable(Direction direction, nls::Usage usage = nls::Usage::Modern);
 
 // Stands before the first character and after every place where no phrase
 // joins the characters on either side: no pair with it is ever looked at.
 inline constexpr CharacterEntry kNothingBefore{0, 0, 0, kIsolated, 0};
+
+// Towards traditional script, classical usage weighs some characters' forms.
+inline bool weighsForms(Direction direction, nls::Usage usage)
+{
+    return usage == nls::Usage::Classical
+        && (direction == Direction::SimplifiedToTraditional || direction == Direction::SimplifiedToBig5);
+}
 
 // True when the script change reads the character among its neighbours.
 inline bool joinable(const CharacterTable& table, char32_t c)
 {
     return c >= 0x80 && c <= 0xFFFF && !(table.entries[c].flags & kApart);
 }
+
+// The character as a neighbour of a weighed one: the script change reads
+// every character GBK holds, ASCII too, in one run.
+inline char32_t asNeighbour(const CharacterTable& table, char32_t c)
+{
+    return c < 0x80 ? c : joinable(table, c) ? char32_t{table.entries[c].character} : nls::kNoNeighbour;
+}
+
+// The script change's form as the direction writes it: through BIG5 where it writes BIG5.
+char32_t writtenForm(const CharacterTable& table, char32_t form);
 
 // What a character the script change reads on its own becomes.
 inline char32_t formApart(const CharacterTable& table, char32_t c)

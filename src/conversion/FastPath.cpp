@@ -20,7 +20,14 @@ std::size_t convertRoomInPieces(const Route& route, const detail::FastTable& tab
     if (pieces <= 1)
         return whole();
     const std::vector<std::size_t> ends = pieceEnds(std::string_view(text.bytes(), size), pieces);
-    const auto piece = [&](std::size_t i) { return InPlaceConversion(route, table, text, i == 0 ? 0 : ends[i - 1], ends[i]); };
+    // Read before any piece is written over.
+    std::vector<nls::Neighbours> around;
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        around.push_back(InPlaceConversion::neighboursOf(table, std::string_view(text.bytes(), size),
+                                                         i == 0 ? 0 : ends[i - 1], ends[i]));
+    const auto piece = [&](std::size_t i) {
+        return InPlaceConversion(route, table, text, i == 0 ? 0 : ends[i - 1], ends[i], around[i]);
+    };
     // A piece has no room to grow into: a text with characters that grow stays whole.
     if (table.growingByte != 0) {
         std::vector<std::size_t> growth(ends.size());

@@ -15,6 +15,10 @@ enum FastFlag : std::uint8_t {
     kOneByteIn = 2,   // the character took one input byte, else two
     kAmbiguous = 4,   // the character has several forms
     kIsolated = 8,    // the character occurs in no phrase, so none joins it to a neighbour
+    // Only in classical usage's tables: the character's forms are weighed by
+    // its neighbours (nls::isWeighed), and its signature is kOneByteSignature,
+    // so that the loop leaves it to the careful path.
+    kWeighed = 32,
 };
 
 // Eight bytes, so an entry is found by a shift and the entries prose uses
@@ -45,6 +49,8 @@ struct FastTable {
     const std::uint64_t* overridePairs;
     // The entries' sets of followers bits, kAlwaysLook alone first.
     const std::uint64_t* followerSets;
+    // Classical usage's table, whose weighed characters are marked kWeighed.
+    bool weighs;
 };
 
 // The followers bits are full for the commonest characters with several
@@ -107,7 +113,8 @@ constexpr unsigned fastSignature(char32_t c, bool ambiguous)
 
 // The signature of a character that took one byte, and the followers bit
 // every entry has for it: such a character always leaves the loop for the
-// careful path, since its result may be longer than its input.
+// careful path, since its result may be longer than its input. So does a
+// weighed character in classical usage.
 inline constexpr unsigned kOneByteSignature = 63;
 inline constexpr std::uint64_t kAlwaysLook = std::uint64_t{1} << kOneByteSignature;
 

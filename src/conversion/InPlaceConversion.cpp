@@ -1,6 +1,8 @@
 #include "InPlaceConversion.h"
 
 #include "StretchCache.h"
+#include "StretchForms.h"
+#include "nls/ClassicalForms.h"
 #include "nls/CodePage.h"
 
 #include <algorithm>
@@ -85,7 +87,7 @@ std::size_t moveAscii(unsigned char* bytes, std::size_t read, std::size_t writte
 } // namespace
 
 InPlaceConversion::InPlaceConversion(const Route& route, const detail::FastTable& table, TextRoom& text,
-                                     std::size_t begin, std::size_t end)
+                                     std::size_t begin, std::size_t end, const nls::Neighbours& around)
     : route_(route)
     , table_(table)
     , script_(scriptTable(route.script))
@@ -93,6 +95,7 @@ InPlaceConversion::InPlaceConversion(const Route& route, const detail::FastTable
     , bytes_(reinterpret_cast<unsigned char*>(text.bytes()))
     , begin_(begin)
     , end_(end)
+    , around_(around)
     , window_(scratch().window)
     , characters_(scratch().characters)
     , forms_(scratch().forms)
@@ -112,20 +115,49 @@ const FastEntry& InPlaceConversion::windowEntry(std::size_t k) const
     return table_.byteThen[(window[k] - 0x80u) << 8 | window[k + 1]];
 }
 
+nls::Neighbours InPlaceConversion::neighboursOf(const detail::FastTable& table, std::string_view text,
+                                               std::size_t begin, std::size_t end)
+{
+    const auto at = [&](std::size_t i) -> char32_t {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80)
+            return byte;
+        return i + 1 < text.size() ? table.byteThen[(byte - 0x80u) << 8 | static_cast<unsigned char>(text[i + 1])].character
+                                   : table.lastByte[byte - 0x80u].character;
+    };
+    // A piece starts after a byte that is a character of its own.
+    return {begin > 0 ? at(begin - 1) : nls::kNoNeighbour, end < text.size() ? at(end) : nls::kNoNeighbour};
+}
+
+char32_t InPlaceConversion::neighbourAt(std::size_t i) const
+{
+    if (i >= end_)
+        return around_.after;
+    return bytes_[i] < 0x80 ? bytes_[i] : entryAt(i).character;
+}
+
 bool InPlaceConversion::joined(char32_t a, char32_t b) const
 {
     return a != 0 && detail::mayJoin(script_, a, b);
 }
 
+std::size_t InPlaceConversion::run()
+{
+    return table_.weighs ? runLoop<true>() : runLoop<false>();
+}
+
 // The hot loop keeps its state, and the tables it reads, in locals: the
 // stores of converted bytes could alias anything whose address has escaped.
-// Every rare case goes out of line with the state in a State.
-std::size_t InPlaceConversion::run()
+// Every rare case goes out of line with the state in a State. Only where
+// classical usage weighs characters does it keep the character before the
+// window.
+template <bool kWeighs>
+std::size_t InPlaceConversion::runLoop()
 {
     const FastEntry* const pairs = table_.byteThen;
     const std::uint64_t* const overridePairs = table_.overridePairs;
     const std::uint64_t* const followerSets = table_.followerSets;
-    State s{begin_, begin_, 0, &kNothingBefore};
+    State s{begin_, begin_, 0, &kNothingBefore, around_.before};
     while (s.read < end_) {
         unsigned char* const bytes = bytes_;
         std::size_t r = s.read;
@@ -134,12 +166,13 @@ std::size_t InPlaceConversion::run()
             // Where no character has come out shorter than it went in, the
             // run is where it belongs already.
             const std::size_t ascii = w == r ? asciiEnd(bytes, r, end_) - r : moveAscii(bytes, r, w, end_);
-            s = {r + ascii, w + ascii, 0, &kNothingBefore};
+            s = {r + ascii, w + ascii, 0, &kNothingBefore, kWeighs ? bytes[w + ascii - 1] : char32_t{0}};
             continue;
         }
         unsigned char* const window = reinterpret_cast<unsigned char*>(window_.data());
         std::size_t windowLength = s.windowLength;
         const FastEntry* previous = s.previous;
+        char32_t beforeWindow = s.beforeWindow;
         std::uint64_t followers = followerSets[previous->followers];
         // Each character here takes two bytes and adds two to the window.
         const std::size_t limit = std::min(end_ - 1, r + (window_.size() - windowLength));
@@ -157,9 +190,11 @@ std::size_t InPlaceConversion::run()
             previous = e;
             r += 2;
             w += flags & detail::kTwoBytesOut ? 2 : 1;
+            if constexpr (kWeighs)
+                beforeWindow = flags & detail::kIsolated ? e->character : beforeWindow;
             windowLength = flags & detail::kIsolated ? 0 : windowLength + 2;
         }
-        s = {r, w, windowLength, previous};
+        s = {r, w, windowLength, previous, beforeWindow};
         if (r == end_ || bytes[r] < 0x80)
             continue;
         if (r + 1 == end_)
@@ -172,7 +207,8 @@ std::size_t InPlaceConversion::run()
     return s.written;
 }
 
-// A character that takes one byte, or one the followers bits cannot clear.
+// A character that takes one byte, one the followers bits cannot clear, or
+// a weighed one.
 void InPlaceConversion::oneCharacter(State& s)
 {
     const FastEntry& e = table_.byteThen[(bytes_[s.read] - 0x80u) << 8 | bytes_[s.read + 1]];
@@ -184,17 +220,42 @@ void InPlaceConversion::oneCharacter(State& s)
         convertStretch(s);
         return;
     }
+    const char* form = reinterpret_cast<const char*>(e.bytes);
+    if (e.flags & detail::kWeighed) {
+        form = weighedForm(s, e);
+        if (form == nullptr) {
+            convertStretch(s, s.windowLength > 0 && joined(windowEntry(s.windowLength - 2).character, e.character));
+            return;
+        }
+    }
     const std::size_t in = consumed(e);
     const std::size_t out = length(e);
     if (s.written + out > s.read + in)
         s.read += makeRoom(s.read, 0);
     // The bytes that found the entry, which for a one-byte character include the next.
     std::memcpy(window_.data() + s.windowLength, bytes_ + s.read, 2);
-    std::memcpy(bytes_ + s.written, e.bytes, out);
+    std::memcpy(bytes_ + s.written, form, out);
     s.read += in;
     s.written += out;
     s.previous = &e;
     s.windowLength = e.flags & detail::kIsolated ? 0 : s.windowLength + 2;
+    s.beforeWindow = e.flags & detail::kIsolated ? e.character : s.beforeWindow;
+}
+
+// A weighed character that no pair gives another modern form. A form of
+// another length than the entry's goes with its stretch, so that a stretch
+// may take back what was written by the entries' lengths.
+const char* InPlaceConversion::weighedForm(const State& s, const FastEntry& e)
+{
+    const char32_t before = s.windowLength > 0 ? windowEntry(s.windowLength - 2).character : s.beforeWindow;
+    const nls::ClassicalChoice choice = nls::classicalChoice(before, e.character, neighbourAt(s.read + consumed(e)));
+    if (choice.needsSegmentation)
+        return nullptr;
+    if (choice.form == script_.defaults[e.character])
+        return reinterpret_cast<const char*>(e.bytes);
+    converted_.clear();
+    nls::encode(route_.to, std::u32string_view(&choice.form, 1), converted_);
+    return converted_.size() == length(e) ? converted_.data() : nullptr;
 }
 
 // A last byte on its own is an invalid lead byte or a single-byte character
@@ -237,14 +298,20 @@ std::size_t InPlaceConversion::stretchStart(const State& s, std::size_t& out) co
 // nothing here. Where the pair filter joins another character by a
 // collision, it takes its default form, as in the chain; only a growing
 // byte's can then make the stretch's result run ahead of the input.
-void InPlaceConversion::convertStretch(State& s)
+void InPlaceConversion::convertStretch(State& s, bool joinsPrevious)
 {
-    std::size_t out = 0;
+    std::size_t out = s.written;
+    const std::size_t first = joinsPrevious ? stretchStart(s, out) : s.windowLength;
     characters_.clear();
-    for (std::size_t k = stretchStart(s, out); k < s.windowLength; k += 2)
+    for (std::size_t k = first; k < s.windowLength; k += 2)
         characters_.push_back(windowEntry(k).character);
-    char32_t before = characters_.empty() ? 0 : characters_.back();
     std::size_t end = s.read;
+    if (!joinsPrevious) {
+        const FastEntry& f = entryAt(end);
+        characters_.push_back(f.character);
+        end += consumed(f);
+    }
+    char32_t before = characters_.empty() ? 0 : characters_.back();
     while (end < end_ && bytes_[end] >= 0x80) {
         const FastEntry& f = entryAt(end);
         if (!joined(before, f.character))
@@ -253,21 +320,25 @@ void InPlaceConversion::convertStretch(State& s)
         before = f.character;
         end += consumed(f);
     }
-    std::string_view converted;
-    if (const auto cached = cache_.find(&table_, characters_)) {
-        converted = *cached;
-    } else {
-        forms_.resize(characters_.size());
-        nls::mapScript(route_.script, characters_, forms_.data());
-        converted_.clear();
-        nls::encode(route_.to, forms_, converted_);
-        cache_.store(&table_, characters_, converted_);
-        converted = converted_;
-    }
+    const std::string_view converted
+        = stretchBytes({first > 0 ? windowEntry(first - 2).character : s.beforeWindow, neighbourAt(end)});
     if (out + converted.size() > end)
         end += makeRoom(end, out + converted.size() - end);
     std::memcpy(bytes_ + out, converted.data(), converted.size());
-    s = {end, out + converted.size(), 0, &kNothingBefore};
+    s = {end, out + converted.size(), 0, &kNothingBefore, characters_.back()};
+}
+
+std::string_view InPlaceConversion::stretchBytes(const nls::Neighbours& around)
+{
+    const StretchKey key = stretchKey(&table_, table_.weighs, characters_, around);
+    if (const auto cached = cache_.find(key.direction, key.characters))
+        return *cached;
+    forms_.resize(characters_.size());
+    nls::mapScript(route_.script, characters_, forms_.data(), key.usage, around);
+    converted_.clear();
+    nls::encode(route_.to, forms_, converted_);
+    cache_.store(key.direction, key.characters, converted_);
+    return converted_;
 }
 
 // The window is full: what comes before the last place in it where no
@@ -280,6 +351,8 @@ void InPlaceConversion::makeWindowRoom(State& s)
         return;
     std::size_t out = 0;
     const std::size_t start = stretchStart(s, out);
+    if (start > 0)
+        s.beforeWindow = windowEntry(start - 2).character;
     window_.erase(0, start);
     s.windowLength -= start;
     window_.resize(2 * (s.windowLength + 2) > capacity ? 2 * capacity : capacity);

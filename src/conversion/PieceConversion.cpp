@@ -34,9 +34,9 @@ Losses convertPiece(const PieceSettings& s, std::string_view bytes, HeapBytes& o
 {
     // Where characters may be lost, they go through the characters and are checked.
     const bool mayLose = mayLoseCharacters(s.direction, s.from, s.to);
-    // Classical usage has no table path.
-    const bool onTables = s.usage == nls::Usage::Modern && !mayLose;
-    const std::optional<ByteConversion> onBytes = onTables ? byteConversion(s.direction, s.from, s.to) : std::nullopt;
+    const bool onTables = !mayLose;
+    const std::optional<ByteConversion> onBytes
+        = onTables ? byteConversion(s.direction, s.from, s.to, s.usage) : std::nullopt;
     const CodePageScan scan = onBytes ? scanCodePage(s.from, bytes) : CodePageScan{};
     // Only the characters keep GB18030's four-byte sequences, and read invalid bytes as U+FFFD.
     if (onBytes && !scan.fourByte && scan.invalid == 0) {
@@ -52,7 +52,7 @@ Losses convertPiece(const PieceSettings& s, std::string_view bytes, HeapBytes& o
         // Each byte gives at most three: an ill-formed one becomes U+FFFD.
         char* written = out.reserveMore(3 * bytes.size());
         std::size_t invalid = 0;
-        out.grow(Utf8CharacterConversion(s.direction, bytes, written).run(invalid));
+        out.grow(Utf8CharacterConversion(s.direction, bytes, written, s.usage).run(invalid));
         losses.invalid = invalidIn(s.from, bytes, invalid);
         return losses;
     }

@@ -23,6 +23,15 @@ public:
     // The calling thread's, which all its conversions share.
     static StretchCache& thisThread();
 
+    // The key of the direction's stretches that are kept with their
+    // neighbours as first and last characters (where classical usage reads
+    // beyond the stretch): one past the table's first byte, where no other
+    // table starts.
+    static const void* withNeighbours(const void* direction) { return static_cast<const char*>(direction) + 1; }
+    // A neighbour as such a key holds it: a neighbour that is not there as
+    // U+FFFF, which is never one.
+    static char32_t keyOf(char32_t neighbour) { return neighbour > 0xFFFF ? 0xFFFF : neighbour; }
+
 private:
     static constexpr std::size_t kMaxCharacters = 13;
 

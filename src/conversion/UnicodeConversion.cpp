@@ -1,7 +1,6 @@
 #include "UnicodeConversion.h"
 
 #include "CharacterConversion.h"
-#include "ScriptRuns.h"
 
 #include <algorithm>
 
@@ -9,15 +8,7 @@ namespace conversion {
 
 void convert(Direction direction, const char32_t* characters, std::size_t count, char32_t* out, nls::Usage usage)
 {
-    if (usage == nls::Usage::Classical
-        && (direction == Direction::SimplifiedToTraditional || direction == Direction::SimplifiedToBig5)) {
-        // The script runs work on their input.
-        thread_local std::u32string copy;
-        copy.assign(characters, count);
-        convertByScriptRuns(direction, copy.data(), count, out, usage);
-        return;
-    }
-    CharacterConversion(direction, characters, count, out).run();
+    CharacterConversion(direction, characters, count, out, usage).run();
 }
 
 void convert(Direction direction, std::u32string& text, nls::Usage usage)

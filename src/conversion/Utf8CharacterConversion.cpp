@@ -1,6 +1,7 @@
 #include "Utf8CharacterConversion.h"
 
 #include "StretchForms.h"
+#include "nls/ClassicalForms.h"
 #include "nls/Utf8.h"
 
 #include <bit>
@@ -62,8 +63,9 @@ Scratch& scratch()
 
 } // namespace
 
-Utf8CharacterConversion::Utf8CharacterConversion(Direction direction, std::string_view text, char* out)
-    : table_(detail::characterTable(direction))
+Utf8CharacterConversion::Utf8CharacterConversion(Direction direction, std::string_view text, char* out,
+                                                 nls::Usage usage)
+    : table_(detail::characterTable(direction, usage))
     , text_(reinterpret_cast<const unsigned char*>(text.data()))
     , size_(text.size())
     , out_(out)
@@ -84,6 +86,27 @@ std::size_t Utf8CharacterConversion::characterBefore(std::size_t i) const
         --i;
     while ((text_[i] & 0xC0) == 0x80);
     return i;
+}
+
+// A lead byte and its continuation bytes decode as one character wherever
+// decoding starts before them: ill-formed sequences never take a lead byte.
+char32_t Utf8CharacterConversion::neighbourBefore(std::size_t i) const
+{
+    if (i == 0)
+        return nls::kNoNeighbour;
+    std::size_t start = i - 1;
+    while (start > 0 && i - start < 4 && (text_[start] & 0xC0) == 0x80)
+        --start;
+    const nls::utf8::DecodedCharacter c = nls::utf8::decodeAt(text_, size_, start);
+    return c.valid && start + c.length == i ? detail::asNeighbour(table_, c.character) : nls::kNoNeighbour;
+}
+
+char32_t Utf8CharacterConversion::neighbourAt(std::size_t i) const
+{
+    if (i == size_)
+        return nls::kNoNeighbour;
+    const nls::utf8::DecodedCharacter c = nls::utf8::decodeAt(text_, size_, i);
+    return c.valid ? detail::asNeighbour(table_, c.character) : nls::kNoNeighbour;
 }
 
 void Utf8CharacterConversion::write(char32_t c)
@@ -171,6 +194,8 @@ std::size_t Utf8CharacterConversion::oneCharacter(std::size_t i)
     if (joinedSince_ < i && detail::mayFollow(table_.followerSets, p, e.signature)
         && detail::mayTakeOtherForms(table_.script, table_.overridePairs, p, e))
         return stretch(i, decoded.length);
+    if (e.flags & detail::kWeighed)
+        return weighed(i, decoded.length, e);
     write(e.form);
     previous_ = &e;
     if (e.flags & detail::kIsolated)
@@ -178,15 +203,32 @@ std::size_t Utf8CharacterConversion::oneCharacter(std::size_t i)
     return next;
 }
 
-// The stretch of characters that phrases may join around the pair that ends
-// with the character at i: back to the last place where no phrase joins two
-// neighbours, on to the next, converted by the script change. What the loop
-// wrote for the characters before i goes; each was its entry's form.
+// A weighed character in classical usage that no pair gives another modern
+// form. Its form takes as many bytes as its entry's, or it goes with its
+// stretch, so that a stretch may take back what the loop wrote by the
+// entries' forms.
+std::size_t Utf8CharacterConversion::weighed(std::size_t i, std::size_t length, const CharacterEntry& e)
+{
+    const nls::ClassicalChoice choice = nls::classicalChoice(neighbourBefore(i), e.character, neighbourAt(i + length));
+    const char32_t form = detail::writtenForm(table_, choice.form);
+    if (choice.needsSegmentation || utf8Length(form) != utf8Length(e.form))
+        return stretch(i, length);
+    write(form);
+    previous_ = &e;
+    if (e.flags & detail::kIsolated)
+        joinedSince_ = i + length;
+    return i + length;
+}
+
+// The stretch of characters that phrases may join around the character at
+// i: back to the last place where no phrase joins two neighbours, on to the
+// next, converted by the script change. What the loop wrote for the
+// characters before i goes; each took as many bytes as its entry's form.
 std::size_t Utf8CharacterConversion::stretch(std::size_t i, std::size_t length)
 {
-    std::size_t start = characterBefore(i);
-    const CharacterEntry* after = &entryAt(start);
-    std::size_t out = written_ - utf8Length(after->form);
+    std::size_t start = i;
+    const CharacterEntry* after = &entryAt(i);
+    std::size_t out = written_;
     while (start > joinedSince_) {
         const std::size_t before = characterBefore(start);
         const CharacterEntry& b = entryAt(before);
@@ -215,7 +257,7 @@ std::size_t Utf8CharacterConversion::stretch(std::size_t i, std::size_t length)
         k += c.length;
     }
     forms_.resize(characters_.size());
-    formsOfStretch(table_, characters_, forms_.data());
+    formsOfStretch(table_, characters_, forms_.data(), {neighbourBefore(start), neighbourAt(end)});
     written_ = out;
     for (const char32_t form : forms_)
         write(form);

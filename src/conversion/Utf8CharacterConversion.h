@@ -15,7 +15,8 @@ namespace conversion {
 class Utf8CharacterConversion {
 public:
     // out has room for three bytes a byte of text, and one more.
-    Utf8CharacterConversion(Direction direction, std::string_view text, char* out);
+    Utf8CharacterConversion(Direction direction, std::string_view text, char* out,
+                            nls::Usage usage = nls::Usage::Modern);
 
     // Converts the text; returns the length of the result and adds to
     // invalid how many ill-formed sequences it held.
@@ -27,9 +28,13 @@ private:
     // converted by its entry.
     const detail::CharacterEntry& entryAt(std::size_t i) const;
     std::size_t characterBefore(std::size_t i) const;
+    // The characters before the one at i and at i, as a weighed character's neighbours.
+    char32_t neighbourBefore(std::size_t i) const;
+    char32_t neighbourAt(std::size_t i) const;
     void write(char32_t c);
     // Each converts what starts at i and returns where to go on.
     std::size_t oneCharacter(std::size_t i);
+    std::size_t weighed(std::size_t i, std::size_t length, const detail::CharacterEntry& e);
     std::size_t stretch(std::size_t i, std::size_t length);
 
     const detail::CharacterTable& table_;

@@ -212,6 +212,11 @@ void writeShifts(std::ostream& out, const std::string& name, const std::map<std:
         std::uint32_t slot = nls::detail::shiftSlot(key);
         while (slots[slot] != 0)
             slot = (slot + 1) % kShiftSlots;
+        if (weights.size() == 2) {
+            const auto half = [](int weight) { return std::uint64_t{static_cast<std::uint16_t>(weight)}; };
+            slots[slot] = std::uint64_t{key} << 32 | half(weights[1]) << 16 | half(weights[0]);
+            continue;
+        }
         slots[slot] = std::uint64_t{key} << 32 | all.size();
         all.insert(all.end(), weights.begin(), weights.end());
     }

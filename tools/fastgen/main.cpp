@@ -195,7 +195,7 @@ void writeTable(std::ostream& out, const std::string& name, const Route& route, 
                 noteGrowingByte(growingByte, b);
         out << "\n";
     }
-    out << "},\n" << growingByte << ", " << overridePairs << ", " << name << "FollowerSets};\n";
+    out << "},\n" << growingByte << ", " << overridePairs << ", " << name << "FollowerSets, false};\n";
 }
 
 } // namespace

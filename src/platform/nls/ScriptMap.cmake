@@ -13,5 +13,5 @@ add_custom_command(
   VERBATIM)
 
 add_library(tamsel_scriptmap OBJECT
-  ScriptMap.h ScriptMap.cpp ScriptTable.h ClassicalText.h ClassicalText.cpp ${CMAKE_CURRENT_BINARY_DIR}/ScriptTables.cpp)
+  ScriptMap.h ScriptMap.cpp ScriptTable.h ClassicalForms.h ClassicalForms.cpp ClassicalText.h ClassicalText.cpp ${CMAKE_CURRENT_BINARY_DIR}/ScriptTables.cpp)
 target_include_directories(tamsel_scriptmap PUBLIC ${PROJECT_SOURCE_DIR}/src/platform)

@@ -1,5 +1,6 @@
 #include "nls/ScriptMap.h"
 
+#include "nls/ClassicalForms.h"
 #include "nls/ScriptTable.h"
 
 #include <algorithm>
@@ -41,31 +42,6 @@ bool mayTakeOtherForm(const ScriptTable& t, std::u32string_view text, std::size_
 {
     return (i > 0 && (detail::pairBits(t, text[i - 1], text[i]) & detail::kOverride))
         || (i + 1 < text.size() && (detail::pairBits(t, text[i], text[i + 1]) & detail::kOverride));
-}
-
-bool isWeighed(const ClassicalTable& k, char32_t c)
-{
-    return c <= 0xFFFF && ((k.weighed[c >> 6] >> (c & 63)) & 1);
-}
-
-bool mayBeInWeighedPhrase(const ClassicalTable& k, char32_t a, char32_t b)
-{
-    const std::uint32_t bit = detail::phrasePairBit(a, b);
-    return a <= 0xFFFF && b <= 0xFFFF && ((k.phrasePairs[bit >> 6] >> (bit & 63)) & 1);
-}
-
-// Only for such a weighed character does the segmentation matter.
-bool mayBeInPhrase(const ClassicalTable& k, std::u32string_view text, std::size_t i)
-{
-    return (i > 0 && mayBeInWeighedPhrase(k, text[i - 1], text[i]))
-        || (i + 1 < text.size() && mayBeInWeighedPhrase(k, text[i], text[i + 1]));
-}
-
-// Where the weighed character c's forms and priors start in forms and priors.
-std::size_t weighedIndex(const ClassicalTable& k, char32_t c)
-{
-    const std::uint64_t below = k.weighed[c >> 6] & ((std::uint64_t{1} << (c & 63)) - 1);
-    return k.weighedBefore[c >> 6] + static_cast<std::size_t>(std::popcount(below));
 }
 
 char32_t astralForm(const ScriptTable& t, char32_t c)
@@ -113,93 +89,33 @@ char32_t formBetween(const ScriptTable& t, std::u32string_view run, std::size_t 
     return fromBefore != 0 ? fromBefore : fromAfter != 0 ? fromAfter : t.defaults[c];
 }
 
-// How the pair shifts the weights of its character's forms, or null where
-// verse's counts do not know it.
-const std::int16_t* shiftsOf(const ClassicalTable& k, const std::uint64_t* slots, char32_t a, char32_t b)
+// The neighbours of text[i] that weighing reads.
+char32_t beforeOf(std::u32string_view text, std::size_t i, const Neighbours& around)
 {
-    const std::uint32_t key = static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b);
-    for (std::uint32_t slot = detail::shiftSlot(key);; slot = (slot + 1) % detail::kShiftSlots) {
-        const std::uint64_t entry = slots[slot];
-        if (entry == 0)
-            return nullptr;
-        if (entry >> 32 == key)
-            return k.shifts + static_cast<std::uint32_t>(entry);
-    }
+    return i > 0 ? text[i - 1] : around.before;
 }
 
-void addShifts(const std::int16_t* shifts, int* score, std::uint32_t forms)
+char32_t afterOf(std::u32string_view text, std::size_t i, const Neighbours& around)
 {
-    for (std::uint32_t f = 0; f < forms; ++f)
-        score[f] += shifts[f];
+    return i + 1 < text.size() ? text[i + 1] : around.after;
 }
 
-// How verse weighs a character's forms against the one modern usage gives.
-struct Weighing {
-    char32_t modernForm;
-    char32_t best;  // the form verse would most likely write, the first among equals
-    int margin = 0; // by how much it outweighs modernForm; 0 where verse has no weight for modernForm
-    bool known = false; // whether verse's counts know a neighbour
-};
-
-// Weighs the forms of the weighed character text[i] by its neighbours in
-// the text (before the text's first character, the start of a sentence).
-Weighing weigh(const ClassicalTable& k, std::u32string_view text, std::size_t i, char32_t modernForm)
+char32_t classicalForm(const ClassicalTable& k, std::u32string_view text, std::size_t i, const Neighbours& around,
+                       char32_t modernForm, bool fromPhrase)
 {
-    const char32_t c = text[i];
-    const std::size_t index = weighedIndex(k, c);
-    const std::uint32_t first = k.charFirst[index];
-    const std::uint32_t forms = k.charFirst[index + 1] - first;
-    int score[detail::kMostClassicalForms];
-    std::copy_n(k.priors + first, forms, score);
-    const char32_t before = i > 0 ? detail::neighbourBefore(text[i - 1]) : detail::kSentenceStart;
-    Weighing w{modernForm, modernForm};
-    if (const std::int16_t* shifts = before <= 0xFFFF ? shiftsOf(k, k.afterSlots, before, c) : nullptr) {
-        addShifts(shifts, score, forms);
-        w.known = true;
-    }
-    if (const std::int16_t* next = i + 1 < text.size() && text[i + 1] <= 0xFFFF ? shiftsOf(k, k.beforeSlots, c, text[i + 1])
-                                                                                : nullptr) {
-        addShifts(next, score, forms);
-        w.known = true;
-        const int starting = k.startingForms[index];
-        const std::int16_t* priors = k.priors + first;
-        const auto likeliest = static_cast<std::size_t>(std::max_element(priors, priors + forms) - priors);
-        if (before == detail::kSentenceStart && starting >= 0 && next[starting] > next[likeliest])
-            for (std::uint32_t f = 0; f < forms; ++f)
-                score[f] -= priors[f];
-    }
-    const std::uint32_t best = static_cast<std::uint32_t>(std::max_element(score, score + forms) - score);
-    for (std::uint32_t f = 0; f < forms; ++f)
-        if (k.forms[first + f] == modernForm) {
-            w.best = k.forms[first + best];
-            w.margin = score[best] - score[f];
-        }
-    return w;
-}
-
-// A phrase's form stands unless verse writes another there with odds of at
-// least kOverrulePhrase to it; the form modern usage gives otherwise stands
-// only where verse knows neither neighbour and its forms tie.
-char32_t chosen(const Weighing& w, bool fromPhrase)
-{
-    const int overrule = fromPhrase ? detail::kOverrulePhrase : w.known ? 0 : detail::kTie;
-    return w.margin >= overrule ? w.best : w.modernForm;
-}
-
-char32_t classicalForm(const ClassicalTable& k, std::u32string_view text, std::size_t i, char32_t modernForm,
-                       bool fromPhrase)
-{
-    return chosen(weigh(k, text, i, modernForm), fromPhrase);
+    const char32_t before = beforeOf(text, i, around);
+    return detail::chosen(detail::weigh(k, before, text[i], afterOf(text, i, around), modernForm), fromPhrase);
 }
 
 // The form of the character run[s] = text[start + s] that no phrase covers,
 // alone or in a common word.
 char32_t formOutsidePhrases(const ScriptTable& t, const ClassicalTable* classical, std::u32string_view text,
-                            std::size_t start, std::u32string_view run, std::size_t s, bool alone)
+                            const Neighbours& around, std::size_t start, std::u32string_view run, std::size_t s,
+                            bool alone)
 {
     const char32_t modernForm = alone ? formBetween(t, run, s) : t.defaults[run[s]];
-    if (classical != nullptr && isWeighed(*classical, run[s]))
-        return classicalForm(*classical, text, start + s, modernForm, false);
+    if (classical != nullptr && detail::isWeighed(*classical, run[s]))
+        return classicalForm(*classical, text, start + s, around, modernForm, false);
     return modernForm;
 }
 
@@ -227,7 +143,7 @@ struct Step {
 // run's conversion is settled, from start: its end, or for a run cut short,
 // the end of its last word that ends kSettledBefore before its end.
 std::size_t segmentRun(const ScriptTable& t, const ClassicalTable* classical, std::u32string_view text,
-                       std::size_t start, std::size_t end, char32_t* out, bool cutShort)
+                       const Neighbours& around, std::size_t start, std::size_t end, char32_t* out, bool cutShort)
 {
     const std::u32string_view run = text.substr(start, end - start);
     thread_local std::vector<Step> best;
@@ -261,14 +177,14 @@ std::size_t segmentRun(const ScriptTable& t, const ClassicalTable* classical, st
             std::copy_n(t.phraseForms + (t.nodePhrase[b.node] - 1), b.length, out + s);
             if (classical != nullptr)
                 for (std::size_t i = s; i < e; ++i)
-                    if (isWeighed(*classical, run[i]))
-                        out[i] = classicalForm(*classical, text, start + i, out[i], true);
+                    if (detail::isWeighed(*classical, run[i]))
+                        out[i] = classicalForm(*classical, text, start + i, around, out[i], true);
         }
         else if (b.node != 0)
             for (std::size_t i = s; i < e; ++i)
-                out[i] = formOutsidePhrases(t, classical, text, start, run, i, false);
+                out[i] = formOutsidePhrases(t, classical, text, around, start, run, i, false);
         else
-            out[s] = formOutsidePhrases(t, classical, text, start, run, s, true);
+            out[s] = formOutsidePhrases(t, classical, text, around, start, run, s, true);
         e = s;
     }
     return settled == 0 ? m : settled;
@@ -285,11 +201,11 @@ std::size_t lastSettledWordEnd(Script target, std::u32string_view text)
         --start;
     thread_local std::u32string forms;
     forms.resize(text.size() - start);
-    const std::size_t settled = segmentRun(t, nullptr, text, start, text.size(), forms.data(), true);
+    const std::size_t settled = segmentRun(t, nullptr, text, {}, start, text.size(), forms.data(), true);
     return settled == text.size() - start ? 0 : start + settled;
 }
 
-void mapScript(Script target, std::u32string_view text, char32_t* out, Usage usage)
+void mapScript(Script target, std::u32string_view text, char32_t* out, Usage usage, Neighbours around)
 {
     const ScriptTable& t = target == Script::Traditional ? detail::kToTraditional : detail::kToSimplified;
     const ClassicalTable* classical
@@ -305,18 +221,14 @@ void mapScript(Script target, std::u32string_view text, char32_t* out, Usage usa
         }
         out[i] = t.defaults[c];
         if (!(isAmbiguous(t, c) && mayTakeOtherForm(t, text, i))) {
-            if (classical == nullptr || !isWeighed(*classical, c)) {
+            if (classical == nullptr || !detail::isWeighed(*classical, c)) {
                 ++i;
                 continue;
             }
-            // Unless a pair gives it another form, every segmentation leaves
-            // the character its default: the segmentation only tells whether a
-            // phrase covers it, which matters only where verse's odds fall
-            // between those a phrase needs and those a lone character does.
-            const Weighing w = weigh(*classical, text, i, out[i]);
-            const char32_t alone = chosen(w, false);
-            if (!mayBeInPhrase(*classical, text, i) || chosen(w, true) == alone) {
-                out[i] = alone;
+            const ClassicalChoice choice
+                = classicalChoice(beforeOf(text, i, around), c, afterOf(text, i, around));
+            if (!choice.needsSegmentation) {
+                out[i] = choice.form;
                 ++i;
                 continue;
             }
@@ -328,7 +240,7 @@ void mapScript(Script target, std::u32string_view text, char32_t* out, Usage usa
         while (hi < n && hi - lo < kMaxRun && mayBeInPhrase(t, text[hi - 1], text[hi]))
             ++hi;
         const bool cutShort = hi < n && mayBeInPhrase(t, text[hi - 1], text[hi]);
-        i = lo + segmentRun(t, classical, text, lo, hi, out + lo, cutShort);
+        i = lo + segmentRun(t, classical, text, around, lo, hi, out + lo, cutShort);
         floor = cutShort ? i : floor;
     }
 }

@@ -96,7 +96,9 @@ struct ClassicalTable {
     // tables of kShiftSlots slots (shiftSlot): keys neighbour << 16 |
     // character (after) and character << 16 | neighbour (before), each slot
     // key << 32 | where the key's shifts start in shifts, one for each form,
-    // or 0 for none.
+    // or 0 for none. A character of two forms, as most are, has its two
+    // shifts in the slot itself instead, the second in the high half, so
+    // that weighing it reads one slot.
     const std::uint64_t* afterSlots;
     const std::uint64_t* beforeSlots;
     const std::int16_t* shifts;

@@ -1,0 +1,161 @@
+#include "nls/ClassicalForms.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace nls::detail {
+
+namespace {
+
+bool inWeighedPhrasePair(const ClassicalTable& k, char32_t a, char32_t b)
+{
+    const std::uint32_t bit = phrasePairBit(a, b);
+    return a <= 0xFFFF && b <= 0xFFFF && ((k.phrasePairs[bit >> 6] >> (bit & 63)) & 1);
+}
+
+// Where the weighed character c's forms and priors start in forms and priors.
+std::size_t weighedIndex(const ClassicalTable& k, char32_t c)
+{
+    const std::uint64_t below = k.weighed[c >> 6] & ((std::uint64_t{1} << (c & 63)) - 1);
+    return k.weighedBefore[c >> 6] + static_cast<std::size_t>(std::popcount(below));
+}
+
+// Writes to shifts how the pair shifts the weights of its character's
+// forms; false where verse's counts do not know it.
+bool shiftsOf(const ClassicalTable& k, const std::uint64_t* slots, char32_t a, char32_t b, std::uint32_t forms,
+              std::int16_t* shifts)
+{
+    const std::uint32_t key = static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b);
+    for (std::uint32_t slot = shiftSlot(key);; slot = (slot + 1) % kShiftSlots) {
+        const std::uint64_t entry = slots[slot];
+        if (entry == 0)
+            return false;
+        if (entry >> 32 != key)
+            continue;
+        if (forms == 2) {
+            shifts[0] = static_cast<std::int16_t>(entry & 0xFFFF);
+            shifts[1] = static_cast<std::int16_t>(entry >> 16 & 0xFFFF);
+        } else {
+            std::copy_n(k.shifts + static_cast<std::uint32_t>(entry), forms, shifts);
+        }
+        return true;
+    }
+}
+
+void addShifts(const std::int16_t* shifts, int* score, std::uint32_t forms)
+{
+    for (std::uint32_t f = 0; f < forms; ++f)
+        score[f] += shifts[f];
+}
+
+} // namespace
+
+bool isWeighed(const ClassicalTable& k, char32_t c)
+{
+    return c <= 0xFFFF && ((k.weighed[c >> 6] >> (c & 63)) & 1);
+}
+
+bool mayBeInWeighedPhrase(const ClassicalTable& k, char32_t before, char32_t c, char32_t after)
+{
+    return inWeighedPhrasePair(k, before, c) || inWeighedPhrasePair(k, c, after);
+}
+
+// Before the text's first character, the start of a sentence.
+Weighing weigh(const ClassicalTable& k, char32_t before, char32_t c, char32_t after, char32_t modernForm)
+{
+    const std::size_t index = weighedIndex(k, c);
+    const std::uint32_t first = k.charFirst[index];
+    const std::uint32_t forms = k.charFirst[index + 1] - first;
+    int score[kMostClassicalForms];
+    std::copy_n(k.priors + first, forms, score);
+    const char32_t read = before == kNoNeighbour ? kSentenceStart : neighbourBefore(before);
+    Weighing w{modernForm, modernForm};
+    std::int16_t shifts[kMostClassicalForms];
+    if (read <= 0xFFFF && shiftsOf(k, k.afterSlots, read, c, forms, shifts)) {
+        addShifts(shifts, score, forms);
+        w.known = true;
+    }
+    std::int16_t next[kMostClassicalForms];
+    if (after <= 0xFFFF && shiftsOf(k, k.beforeSlots, c, after, forms, next)) {
+        addShifts(next, score, forms);
+        w.known = true;
+        const int starting = k.startingForms[index];
+        const std::int16_t* priors = k.priors + first;
+        const auto likeliest = static_cast<std::size_t>(std::max_element(priors, priors + forms) - priors);
+        if (read == kSentenceStart && starting >= 0 && next[starting] > next[likeliest])
+            for (std::uint32_t f = 0; f < forms; ++f)
+                score[f] -= priors[f];
+    }
+    const std::uint32_t best = static_cast<std::uint32_t>(std::max_element(score, score + forms) - score);
+    for (std::uint32_t f = 0; f < forms; ++f)
+        if (k.forms[first + f] == modernForm) {
+            w.best = k.forms[first + best];
+            w.margin = score[best] - score[f];
+        }
+    return w;
+}
+
+char32_t chosen(const Weighing& w, bool fromPhrase)
+{
+    const int overrule = fromPhrase ? kOverrulePhrase : w.known ? 0 : kTie;
+    return w.margin >= overrule ? w.best : w.modernForm;
+}
+
+} // namespace nls::detail
+
+namespace nls {
+
+bool isWeighed(char32_t c)
+{
+    return detail::isWeighed(detail::kClassical, c);
+}
+
+namespace {
+
+// Unless a pair gives it another form, every segmentation leaves the
+// character its default: the segmentation only tells whether a phrase covers
+// it, which matters only where verse's odds fall between those a phrase needs
+// and those a lone character does.
+ClassicalChoice weighedChoice(char32_t before, char32_t c, char32_t after)
+{
+    const detail::ClassicalTable& k = detail::kClassical;
+    const detail::Weighing w = detail::weigh(k, before, c, after, detail::kToTraditional.defaults[c]);
+    const char32_t alone = detail::chosen(w, false);
+    return {alone, detail::chosen(w, true) != alone && detail::mayBeInWeighedPhrase(k, before, c, after)};
+}
+
+// The choices a thread made lately, by their three characters: prose
+// repeats its commonest weighed characters among the same neighbours
+// (一个, 这个, 个人), whose weighing reads tables too large for the
+// processor's cache.
+class RecentChoices {
+public:
+    ClassicalChoice find(char32_t before, char32_t c, char32_t after)
+    {
+        // 21 bits for each neighbour and 16 for the character, never 0.
+        const std::uint64_t key = static_cast<std::uint64_t>(before) << 37 | static_cast<std::uint64_t>(after) << 16 | c;
+        Slot& slot = slots_[(key * 0x9E3779B97F4A7C15u) >> (64 - kSlotsLog2)];
+        if (slot.key != key)
+            slot = {key, weighedChoice(before, c, after)};
+        return slot.choice;
+    }
+
+private:
+    static constexpr unsigned kSlotsLog2 = 12;
+    struct Slot {
+        std::uint64_t key = 0;
+        ClassicalChoice choice{};
+    };
+    Slot slots_[std::size_t{1} << kSlotsLog2];
+};
+
+} // namespace
+
+ClassicalChoice classicalChoice(char32_t before, char32_t c, char32_t after)
+{
+    thread_local RecentChoices recent;
+    return recent.find(before, c, after);
+}
+
+} // namespace nls
