@@ -28,12 +28,23 @@ CharacterConversion::CharacterConversion(Direction direction, const char32_t* te
     , out_(out)
     , previous_(&kNothingBefore)
     , characters_(stretchCharacters())
+    , choices_(table_.weighs ? &nls::RecentChoices::thisThread() : nullptr)
 {
 }
 
-// The hot loop keeps its state in locals, as the stores of converted
-// characters could alias the members; every rare case goes out of line.
 void CharacterConversion::run()
+{
+    if (table_.weighs)
+        runLoop<true>();
+    else
+        runLoop<false>();
+}
+
+// The hot loop keeps its state in locals, as the stores of converted
+// characters could alias the members; every rare case goes out of line,
+// and so does every weighed character.
+template <bool kWeighs>
+void CharacterConversion::runLoop()
 {
     const CharacterEntry* const entries = table_.entries.data();
     const std::uint64_t* const overridePairs = table_.overridePairs;
@@ -60,6 +71,10 @@ void CharacterConversion::run()
             if ((followers >> e->signature) & 1) [[unlikely]] {
                 if (e->signature == detail::kOneByteSignature
                     || detail::mayChangeForms(overridePairs, previous->character, e->character))
+                    break;
+            }
+            if constexpr (kWeighs) {
+                if (e->flags & detail::kWeighed)
                     break;
             }
             out[i] = e->form;
@@ -108,7 +123,7 @@ char32_t CharacterConversion::neighbourAt(std::size_t i) const
 std::size_t CharacterConversion::weighed(std::size_t i, const CharacterEntry& e)
 {
     const nls::ClassicalChoice choice
-        = nls::classicalChoice(i > 0 ? neighbourAt(i - 1) : nls::kNoNeighbour, e.character, neighbourAt(i + 1));
+        = choices_->find(i > 0 ? neighbourAt(i - 1) : nls::kNoNeighbour, e.character, neighbourAt(i + 1));
     if (choice.needsSegmentation)
         return stretch(i);
     out_[i] = detail::writtenForm(table_, choice.form);

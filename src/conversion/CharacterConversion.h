@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CharacterTable.h"
+#include "nls/ClassicalForms.h"
 
 #include <cstddef>
 #include <string>
@@ -22,6 +23,8 @@ public:
     void run();
 
 private:
+    template <bool kWeighs>
+    void runLoop();
     const detail::CharacterEntry& entryOf(char32_t c) const { return table_.entries[c]; }
     // Each converts what starts at i and returns where to go on.
     std::size_t oneCharacter(std::size_t i);
@@ -39,6 +42,7 @@ private:
     const detail::CharacterEntry* previous_;
     std::size_t joinedSince_ = 0;
     std::u32string& characters_;
+    nls::RecentChoices* choices_; // where the table weighs characters
 };
 
 } // namespace conversion

@@ -1,6 +1,5 @@
 #include "CharacterTable.h"
 
-#include "ClassicalFastTables.h"
 #include "FastTable.h"
 #include "nls/CodePage.h"
 #include "nls/ClassicalForms.h"
@@ -74,7 +73,8 @@ CharacterTable make(Direction direction)
 CharacterTable withWeighedEntries(CharacterTable table)
 {
     for (CharacterEntry& e : table.entries)
-        markWeighed(e, !(e.flags & kApart) && nls::isWeighed(e.character));
+        if (!(e.flags & kApart) && nls::isWeighed(e.character))
+            e.flags |= kWeighed;
     table.weighs = true;
     return table;
 }

@@ -16,8 +16,7 @@ enum FastFlag : std::uint8_t {
     kAmbiguous = 4,   // the character has several forms
     kIsolated = 8,    // the character occurs in no phrase, so none joins it to a neighbour
     // Only in classical usage's tables: the character's forms are weighed by
-    // its neighbours (nls::isWeighed), and its signature is kOneByteSignature,
-    // so that the loop leaves it to the careful path.
+    // its neighbours (nls::isWeighed).
     kWeighed = 32,
 };
 
@@ -113,8 +112,7 @@ constexpr unsigned fastSignature(char32_t c, bool ambiguous)
 
 // The signature of a character that took one byte, and the followers bit
 // every entry has for it: such a character always leaves the loop for the
-// careful path, since its result may be longer than its input. So does a
-// weighed character in classical usage.
+// careful path, since its result may be longer than its input.
 inline constexpr unsigned kOneByteSignature = 63;
 inline constexpr std::uint64_t kAlwaysLook = std::uint64_t{1} << kOneByteSignature;
 

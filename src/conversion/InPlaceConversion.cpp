@@ -101,6 +101,7 @@ InPlaceConversion::InPlaceConversion(const Route& route, const detail::FastTable
     , forms_(scratch().forms)
     , converted_(scratch().converted)
     , cache_(StretchCache::thisThread())
+    , choices_(table.weighs ? &nls::RecentChoices::thisThread() : nullptr)
 {
 }
 
@@ -184,6 +185,15 @@ std::size_t InPlaceConversion::runLoop()
                     break;
             }
             const unsigned flags = e->flags;
+            if constexpr (kWeighs) {
+                // Where its form is its default, as mostly, a weighed character stays in the loop.
+                if (flags & detail::kWeighed) {
+                    const char32_t before = previous == &kNothingBefore ? beforeWindow : char32_t{previous->character};
+                    const nls::ClassicalChoice choice = choices_->find(before, e->character, neighbourAt(r + 2));
+                    if (!choice.isDefault || choice.needsSegmentation)
+                        break;
+                }
+            }
             std::memcpy(window + windowLength, bytes + r, 2);
             followers = followerSets[e->followers];
             std::memcpy(bytes + w, e->bytes, 2);
@@ -248,10 +258,10 @@ void InPlaceConversion::oneCharacter(State& s)
 const char* InPlaceConversion::weighedForm(const State& s, const FastEntry& e)
 {
     const char32_t before = s.windowLength > 0 ? windowEntry(s.windowLength - 2).character : s.beforeWindow;
-    const nls::ClassicalChoice choice = nls::classicalChoice(before, e.character, neighbourAt(s.read + consumed(e)));
+    const nls::ClassicalChoice choice = choices_->find(before, e.character, neighbourAt(s.read + consumed(e)));
     if (choice.needsSegmentation)
         return nullptr;
-    if (choice.form == script_.defaults[e.character])
+    if (choice.isDefault)
         return reinterpret_cast<const char*>(e.bytes);
     converted_.clear();
     nls::encode(route_.to, std::u32string_view(&choice.form, 1), converted_);

@@ -3,6 +3,7 @@
 #include "ConversionChain.h"
 #include "FastTable.h"
 #include "TextRoom.h"
+#include "nls/ClassicalForms.h"
 #include "nls/ScriptTable.h"
 
 #include <cstddef>
@@ -88,6 +89,7 @@ private:
     std::u32string& forms_;
     std::string& converted_;
     StretchCache& cache_;
+    nls::RecentChoices* choices_; // where the table weighs characters
 };
 
 } // namespace conversion

@@ -72,6 +72,7 @@ Utf8CharacterConversion::Utf8CharacterConversion(Direction direction, std::strin
     , previous_(&kNothingBefore)
     , characters_(scratch().characters)
     , forms_(scratch().forms)
+    , choices_(table_.weighs ? &nls::RecentChoices::thisThread() : nullptr)
 {
 }
 
@@ -114,9 +115,15 @@ void Utf8CharacterConversion::write(char32_t c)
     written_ += nls::utf8::encodeAt(c, out_ + written_);
 }
 
+std::size_t Utf8CharacterConversion::run(std::size_t& invalid)
+{
+    return table_.weighs ? runLoop<true>(invalid) : runLoop<false>(invalid);
+}
+
 // The hot loop keeps its state in locals, as the stores of converted bytes
 // could alias anything; every rare case goes out of line.
-std::size_t Utf8CharacterConversion::run(std::size_t& invalid)
+template <bool kWeighs>
+std::size_t Utf8CharacterConversion::runLoop(std::size_t& invalid)
 {
     const CharacterEntry* const entries = table_.entries.data();
     const std::uint64_t* const overridePairs = table_.overridePairs;
@@ -149,6 +156,15 @@ std::size_t Utf8CharacterConversion::run(std::size_t& invalid)
                 if (e->signature == detail::kOneByteSignature
                     || detail::mayChangeForms(overridePairs, previous->character, e->character))
                     break;
+            }
+            if constexpr (kWeighs) {
+                // Where its form is its default, as mostly, a weighed character stays in the loop.
+                if (e->flags & detail::kWeighed) {
+                    const char32_t before = previous != &kNothingBefore ? char32_t{previous->character} : neighbourBefore(i);
+                    const nls::ClassicalChoice choice = choices_->find(before, e->character, neighbourAt(i + 3));
+                    if (!choice.isDefault || choice.needsSegmentation)
+                        break;
+                }
             }
             const char32_t form = e->form;
             if (form >= 0x800) [[likely]] {
@@ -209,7 +225,7 @@ std::size_t Utf8CharacterConversion::oneCharacter(std::size_t i)
 // entries' forms.
 std::size_t Utf8CharacterConversion::weighed(std::size_t i, std::size_t length, const CharacterEntry& e)
 {
-    const nls::ClassicalChoice choice = nls::classicalChoice(neighbourBefore(i), e.character, neighbourAt(i + length));
+    const nls::ClassicalChoice choice = choices_->find(neighbourBefore(i), e.character, neighbourAt(i + length));
     const char32_t form = detail::writtenForm(table_, choice.form);
     if (choice.needsSegmentation || utf8Length(form) != utf8Length(e.form))
         return stretch(i, length);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CharacterTable.h"
+#include "nls/ClassicalForms.h"
 
 #include <cstddef>
 #include <string>
@@ -23,6 +24,8 @@ public:
     std::size_t run(std::size_t& invalid);
 
 private:
+    template <bool kWeighs>
+    std::size_t runLoop(std::size_t& invalid);
     const detail::CharacterEntry& entryOf(char32_t c) const { return table_.entries[c]; }
     // The entry of the character that starts at i, which is one the loop
     // converted by its entry.
@@ -49,6 +52,7 @@ private:
     std::size_t joinedSince_ = 0;
     std::u32string& characters_;
     std::u32string& forms_;
+    nls::RecentChoices* choices_; // where the table weighs characters
 };
 
 } // namespace conversion

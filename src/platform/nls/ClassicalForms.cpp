@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
 
 namespace nls::detail {
 
@@ -111,51 +112,30 @@ bool isWeighed(char32_t c)
     return detail::isWeighed(detail::kClassical, c);
 }
 
-namespace {
-
 // Unless a pair gives it another form, every segmentation leaves the
 // character its default: the segmentation only tells whether a phrase covers
 // it, which matters only where verse's odds fall between those a phrase needs
 // and those a lone character does.
-ClassicalChoice weighedChoice(char32_t before, char32_t c, char32_t after)
-{
-    const detail::ClassicalTable& k = detail::kClassical;
-    const detail::Weighing w = detail::weigh(k, before, c, after, detail::kToTraditional.defaults[c]);
-    const char32_t alone = detail::chosen(w, false);
-    return {alone, detail::chosen(w, true) != alone && detail::mayBeInWeighedPhrase(k, before, c, after)};
-}
-
-// The choices a thread made lately, by their three characters: prose
-// repeats its commonest weighed characters among the same neighbours
-// (一个, 这个, 个人), whose weighing reads tables too large for the
-// processor's cache.
-class RecentChoices {
-public:
-    ClassicalChoice find(char32_t before, char32_t c, char32_t after)
-    {
-        // 21 bits for each neighbour and 16 for the character, never 0.
-        const std::uint64_t key = static_cast<std::uint64_t>(before) << 37 | static_cast<std::uint64_t>(after) << 16 | c;
-        Slot& slot = slots_[(key * 0x9E3779B97F4A7C15u) >> (64 - kSlotsLog2)];
-        if (slot.key != key)
-            slot = {key, weighedChoice(before, c, after)};
-        return slot.choice;
-    }
-
-private:
-    static constexpr unsigned kSlotsLog2 = 12;
-    struct Slot {
-        std::uint64_t key = 0;
-        ClassicalChoice choice{};
-    };
-    Slot slots_[std::size_t{1} << kSlotsLog2];
-};
-
-} // namespace
-
 ClassicalChoice classicalChoice(char32_t before, char32_t c, char32_t after)
 {
-    thread_local RecentChoices recent;
-    return recent.find(before, c, after);
+    const detail::ClassicalTable& k = detail::kClassical;
+    const char32_t modernForm = detail::kToTraditional.defaults[c];
+    const detail::Weighing w = detail::weigh(k, before, c, after, modernForm);
+    const char32_t alone = detail::chosen(w, false);
+    return {alone, detail::chosen(w, true) != alone && detail::mayBeInWeighedPhrase(k, before, c, after),
+            alone == modernForm};
+}
+
+RecentChoices& RecentChoices::thisThread()
+{
+    thread_local const std::unique_ptr<RecentChoices> choices = std::make_unique<RecentChoices>();
+    return *choices;
+}
+
+ClassicalChoice RecentChoices::remember(Slot& slot, std::uint64_t key, char32_t before, char32_t c, char32_t after)
+{
+    slot = {key, classicalChoice(before, c, after)};
+    return slot.choice;
 }
 
 } // namespace nls

@@ -3,6 +3,7 @@
 #include "nls/ScriptMap.h"
 #include "nls/ScriptTable.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // How classical usage chooses among the traditional forms of the characters
@@ -20,8 +21,37 @@ bool isWeighed(char32_t c);
 struct ClassicalChoice {
     char32_t form;
     bool needsSegmentation;
+    bool isDefault; // the form is the character's default
 };
 ClassicalChoice classicalChoice(char32_t before, char32_t c, char32_t after);
+
+// The choices a thread made lately, by their three characters: prose
+// repeats its commonest weighed characters among the same neighbours
+// (一个, 这个, 个人), whose weighing reads tables too large for the
+// processor's cache. 64 KB, taken at a thread's first call of thisThread.
+class RecentChoices {
+public:
+    static RecentChoices& thisThread();
+
+    ClassicalChoice find(char32_t before, char32_t c, char32_t after)
+    {
+        // 21 bits for each neighbour and 16 for the character, never 0.
+        const std::uint64_t key = std::uint64_t{before} << 37 | std::uint64_t{after} << 16 | c;
+        Slot& slot = slots_[(key * 0x9E3779B97F4A7C15u) >> (64 - kSlotsLog2)];
+        return slot.key == key ? slot.choice : remember(slot, key, before, c, after);
+    }
+
+private:
+    static constexpr unsigned kSlotsLog2 = 12;
+    struct Slot {
+        std::uint64_t key = 0;
+        ClassicalChoice choice{};
+    };
+
+    ClassicalChoice remember(Slot& slot, std::uint64_t key, char32_t before, char32_t c, char32_t after);
+
+    Slot slots_[std::size_t{1} << kSlotsLog2];
+};
 
 } // namespace nls
 
