@@ -1,8 +1,10 @@
 // The table-driven fast path against the plain conversion chain: the same
-// bytes out for every direction, on text built from phrases and on noise,
+// bytes out for every direction and usage, on text built from phrases and
+// the pairs classical usage weighs, and on noise,
 // where the result written over the text outruns or lags its input, and cut
 // into pieces on threads as against whole.
 #include "ChineseText.h"
+#include "ClassicalFastTables.h"
 #include "ConversionChain.h"
 #include "FastPath.h"
 #include "PhraseText.h"
@@ -20,6 +22,9 @@ namespace {
 struct Direction {
     conversion::Route route;
     const conversion::detail::FastTable* table;
+    nls::Usage usage = nls::Usage::Modern;
+
+    std::string byChain(const std::string& bytes) const { return conversion::convertByChain(route, bytes, usage); }
 };
 
 const Direction kDirections[] = {
@@ -27,6 +32,10 @@ const Direction kDirections[] = {
     {conversion::kTraditionalToSimplified, &conversion::detail::kTraditionalToSimplifiedTable},
     {conversion::kBig5ToSimplified, &conversion::detail::kBig5ToSimplifiedTable},
     {conversion::kSimplifiedToBig5, &conversion::detail::kSimplifiedToBig5Table},
+    {conversion::kSimplifiedToTraditional,
+     &conversion::detail::classicalFastTable(conversion::Direction::SimplifiedToTraditional), nls::Usage::Classical},
+    {conversion::kSimplifiedToBig5, &conversion::detail::classicalFastTable(conversion::Direction::SimplifiedToBig5),
+     nls::Usage::Classical},
 };
 
 std::vector<std::u32string> phraseKeys()
@@ -38,6 +47,9 @@ std::vector<std::u32string> phraseKeys()
         const std::vector<std::u32string> pairs = contextPairs(*d);
         keys.insert(keys.end(), pairs.begin(), pairs.end());
     }
+    for (const auto* weighed : {&classicalModel().after, &classicalModel().before})
+        for (const auto& [pair, weights] : *weighed)
+            keys.push_back({static_cast<char32_t>(pair >> 32), static_cast<char32_t>(pair & 0xFFFFFFFF)});
     std::sort(keys.begin(), keys.end());
     return keys;
 }
@@ -85,7 +97,7 @@ void FastPathOracleTest::agreesOnTextBuiltFromPhrases()
         for (const Direction& d : kDirections) {
             std::string bytes;
             nls::encode(d.route.from, text, bytes);
-            if (conversion::convertFast(d.route, *d.table, bytes) != conversion::convertByChain(d.route, bytes))
+            if (conversion::convertFast(d.route, *d.table, bytes) != d.byChain(bytes))
                 QFAIL(qPrintable(qstring(text)));
         }
     }
@@ -99,7 +111,7 @@ void FastPathOracleTest::agreesOnNoise()
         for (char& b : bytes)
             b = static_cast<char>(random() % 3 == 0 ? random() % 0x80 : 0x80 + random() % 0x80);
         for (const Direction& d : kDirections)
-            QVERIFY(conversion::convertFast(d.route, *d.table, bytes) == conversion::convertByChain(d.route, bytes));
+            QVERIFY(conversion::convertFast(d.route, *d.table, bytes) == d.byChain(bytes));
     }
 }
 
@@ -131,7 +143,7 @@ void FastPathOracleTest::agreesWhereTheResultOutrunsOrLagsTheInput()
 {
     QFETCH(QByteArray, bytes);
     for (const Direction& d : kDirections)
-        QVERIFY2(conversion::convertFast(d.route, *d.table, bytes.toStdString(), 1) == conversion::convertByChain(d.route, bytes.toStdString()),
+        QVERIFY2(conversion::convertFast(d.route, *d.table, bytes.toStdString(), 1) == d.byChain(bytes.toStdString()),
                  oneDirectionFailed(d, bytes.toStdString()).c_str());
 }
 

@@ -14,6 +14,7 @@
 #include "TextUsage.h"
 #include "UnicodeConversion.h"
 #include "Unwritable.h"
+#include "Utf8CharacterConversion.h"
 #include "Utf8Conversion.h"
 #include "nls/Utf8.h"
 
@@ -50,9 +51,9 @@ std::u32string byBytes(const ByteRoute& route, std::u32string_view text)
     return out;
 }
 
-std::u32string byCharacters(Direction direction, std::u32string text)
+std::u32string byCharacters(Direction direction, std::u32string text, nls::Usage usage = nls::Usage::Modern)
 {
-    conversion::convert(direction, text);
+    conversion::convert(direction, text, usage);
     return text;
 }
 
@@ -136,6 +137,7 @@ private slots:
     void equalsTheBytesOnAnyBytes();
     void utf8EqualsCharacterByCharacter();
     void classicalUsageEqualsTheBytes();
+    void classicalUsageEqualsTheScriptRunsBesideOddCharacters();
     void modernTextTakesModernForms_data();
     void modernTextTakesModernForms();
     void keepsPhrasesInStretchesOfAnyLength_data();
@@ -411,6 +413,48 @@ void UnicodeConversionTest::classicalUsageEqualsTheBytes()
         }
     }
     QVERIFY2(differFromModern > 300, qPrintable(QString::number(differFromModern)));
+}
+
+// The weighed characters read their neighbours: beside characters the
+// script change passes by, ASCII, the ends of the text and ill-formed UTF-8,
+// the table paths on characters and on UTF-8 weigh them as the script runs do.
+void UnicodeConversionTest::classicalUsageEqualsTheScriptRunsBesideOddCharacters()
+{
+    std::vector<std::u32string> keys;
+    for (const auto* weighed : {&classicalModel().after, &classicalModel().before})
+        for (const auto& [pair, weights] : *weighed)
+            keys.push_back({static_cast<char32_t>(pair >> 32), static_cast<char32_t>(pair & 0xFFFFFFFF)});
+    const std::vector<std::u32string> phrases = phrasesOfHeldCharacters();
+    keys.insert(keys.end(), phrases.begin(), phrases.end());
+    std::sort(keys.begin(), keys.end());
+    std::vector<std::u32string> separators(std::begin(kOddCharacters), std::end(kOddCharacters));
+    separators.insert(separators.end(), {U"\n", U"？", U"", U""});
+    std::mt19937 random(18);
+    for (int round = 0; round < 1500; ++round) {
+        const std::u32string text = phraseText(random, keys, separators);
+        for (const Direction d : {Direction::SimplifiedToTraditional, Direction::SimplifiedToBig5}) {
+            std::u32string work = text;
+            std::u32string expected(text.size(), U'\0');
+            conversion::convertByScriptRuns(d, work.data(), work.size(), expected.data(), nls::Usage::Classical);
+            std::u32string actual = text;
+            conversion::convert(d, actual, nls::Usage::Classical);
+            QVERIFY2(actual == expected, qPrintable(qstring(text) + ": " + firstDifference(expected, actual)));
+
+            std::string utf8;
+            nls::utf8::encode(text, utf8);
+            if (round % 2 == 1)
+                utf8.insert(random() % (utf8.size() + 1), kIllFormed[random() % std::size(kIllFormed)]);
+            std::u32string characters;
+            nls::utf8::decode(utf8, characters);
+            std::string expectedUtf8;
+            nls::utf8::encode(byCharacters(d, characters, nls::Usage::Classical), expectedUtf8);
+            std::string converted(3 * utf8.size() + 1, '\0');
+            std::size_t invalid = 0;
+            converted.resize(
+                conversion::Utf8CharacterConversion(d, utf8, converted.data(), nls::Usage::Classical).run(invalid));
+            QVERIFY2(converted == expectedUtf8, qPrintable(QString::fromStdString(utf8)));
+        }
+    }
 }
 
 void UnicodeConversionTest::keepsPhrasesInStretchesOfAnyLength_data()
