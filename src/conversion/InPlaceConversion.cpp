@@ -200,9 +200,9 @@ std::size_t InPlaceConversion::runLoop()
             previous = e;
             r += 2;
             w += flags & detail::kTwoBytesOut ? 2 : 1;
-            if constexpr (kWeighs)
-                beforeWindow = flags & detail::kIsolated ? e->character : beforeWindow;
-            windowLength = flags & detail::kIsolated ? 0 : windowLength + 2;
+            // Where characters are weighed the window keeps isolated ones,
+            // the neighbours of what follows; no phrase joins them to it.
+            windowLength = !kWeighs && (flags & detail::kIsolated) ? 0 : windowLength + 2;
         }
         s = {r, w, windowLength, previous, beforeWindow};
         if (r == end_ || bytes[r] < 0x80)

@@ -203,12 +203,15 @@ void writeShifts(std::ostream& out, const std::string& name, const std::map<std:
     if (shifts.size() > kShiftSlots * 3 / 4)
         throw std::runtime_error("too many pairs for the hash table of shifts");
     std::vector<std::uint64_t> slots(kShiftSlots);
+    std::vector<std::uint64_t> known(nls::detail::kKnownPairWords);
     for (const auto& [pair, weights] : shifts) {
         const auto a = static_cast<char32_t>(pair >> 32);
         const auto b = static_cast<char32_t>(pair & 0xFFFFFFFF);
         if (a > 0xFFFF || b > 0xFFFF)
             continue;
         const auto key = static_cast<std::uint32_t>(a << 16 | b);
+        const std::uint32_t bit = nls::detail::knownPairBit(key);
+        known[bit / 64] |= std::uint64_t{1} << (bit % 64);
         std::uint32_t slot = nls::detail::shiftSlot(key);
         while (slots[slot] != 0)
             slot = (slot + 1) % kShiftSlots;
@@ -221,6 +224,7 @@ void writeShifts(std::ostream& out, const std::string& name, const std::map<std:
         all.insert(all.end(), weights.begin(), weights.end());
     }
     writeArray(out, "std::uint64_t", "kClassical" + name + "Slots", slots);
+    writeArray(out, "std::uint64_t", "kClassical" + name + "Known", known);
 }
 
 void writeClassical(std::ostream& out, const ClassicalModel& classical, const DirectionModel& toTraditional)
@@ -277,7 +281,7 @@ void writeClassical(std::ostream& out, const ClassicalModel& classical, const Di
     writeArray(out, "std::int16_t", "kClassicalShifts", shifts);
     out << "} // namespace\n\nconst ClassicalTable kClassical = {kClassicalReading, kClassicalProseReading, kClassicalWeighed, kClassicalWeighedBefore, "
            "kClassicalPhrasePairs, kClassicalCharFirst, kClassicalForms, kClassicalPriors, kClassicalStartingForms, kClassicalAfterSlots, "
-           "kClassicalBeforeSlots, kClassicalShifts};\n\nnamespace {\n";
+           "kClassicalBeforeSlots, kClassicalShifts, kClassicalAfterKnown, kClassicalBeforeKnown};\n\nnamespace {\n";
 }
 
 } // namespace

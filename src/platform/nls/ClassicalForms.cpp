@@ -24,10 +24,13 @@ std::size_t weighedIndex(const ClassicalTable& k, char32_t c)
 
 // Writes to shifts how the pair shifts the weights of its character's
 // forms; false where verse's counts do not know it.
-bool shiftsOf(const ClassicalTable& k, const std::uint64_t* slots, char32_t a, char32_t b, std::uint32_t forms,
-              std::int16_t* shifts)
+bool shiftsOf(const ClassicalTable& k, const std::uint64_t* slots, const std::uint64_t* known, char32_t a, char32_t b,
+              std::uint32_t forms, std::int16_t* shifts)
 {
     const std::uint32_t key = static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b);
+    const std::uint32_t bit = knownPairBit(key);
+    if (!((known[bit >> 6] >> (bit & 63)) & 1))
+        return false;
     for (std::uint32_t slot = shiftSlot(key);; slot = (slot + 1) % kShiftSlots) {
         const std::uint64_t entry = slots[slot];
         if (entry == 0)
@@ -73,12 +76,12 @@ Weighing weigh(const ClassicalTable& k, char32_t before, char32_t c, char32_t af
     const char32_t read = before == kNoNeighbour ? kSentenceStart : neighbourBefore(before);
     Weighing w{modernForm, modernForm};
     std::int16_t shifts[kMostClassicalForms];
-    if (read <= 0xFFFF && shiftsOf(k, k.afterSlots, read, c, forms, shifts)) {
+    if (read <= 0xFFFF && shiftsOf(k, k.afterSlots, k.afterKnown, read, c, forms, shifts)) {
         addShifts(shifts, score, forms);
         w.known = true;
     }
     std::int16_t next[kMostClassicalForms];
-    if (after <= 0xFFFF && shiftsOf(k, k.beforeSlots, c, after, forms, next)) {
+    if (after <= 0xFFFF && shiftsOf(k, k.beforeSlots, k.beforeKnown, c, after, forms, next)) {
         addShifts(next, score, forms);
         w.known = true;
         const int starting = k.startingForms[index];

@@ -102,6 +102,11 @@ struct ClassicalTable {
     const std::uint64_t* afterSlots;
     const std::uint64_t* beforeSlots;
     const std::int16_t* shifts;
+    // [kKnownPairWords]: a bit for each hashed key of afterSlots and of
+    // beforeSlots, small enough for the processor's cache: most neighbours
+    // of prose are none verse knows, and the bit spares their search.
+    const std::uint64_t* afterKnown;
+    const std::uint64_t* beforeKnown;
 };
 
 inline constexpr std::size_t kMostClassicalForms = 8;
@@ -113,6 +118,13 @@ inline constexpr std::size_t kShiftSlots = std::size_t{1} << kShiftSlotsLog2;
 constexpr std::uint32_t shiftSlot(std::uint32_t key)
 {
     return (key * 0x9E3779B1u) >> (32 - kShiftSlotsLog2);
+}
+inline constexpr unsigned kKnownPairsLog2 = 19;
+inline constexpr std::size_t kKnownPairWords = (std::size_t{1} << kKnownPairsLog2) / 64;
+
+constexpr std::uint32_t knownPairBit(std::uint32_t key)
+{
+    return (key * 0x27D4EB2Fu) >> (32 - kKnownPairsLog2);
 }
 inline constexpr unsigned kPhrasePairsLog2 = 20;
 inline constexpr std::size_t kPhrasePairWords = (std::size_t{1} << kPhrasePairsLog2) / 64;
