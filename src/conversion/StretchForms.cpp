@@ -17,10 +17,12 @@ StretchKey stretchKey(const void* table, bool tableWeighs, std::u32string_view c
         return {nls::Usage::Modern, table, characters};
     if (!weighed(characters.front()) && !weighed(characters.back()))
         return {nls::Usage::Classical, table, characters};
+    // Kept by the neighbours as weighing reads them, so that prose's many
+    // neighbours verse does not know share one key.
     thread_local std::u32string withNeighbours;
-    withNeighbours.assign(1, StretchCache::keyOf(around.before));
+    withNeighbours.assign(1, StretchCache::keyOf(nls::weighedNeighbourBefore(around.before, characters.front())));
     withNeighbours.append(characters);
-    withNeighbours.push_back(StretchCache::keyOf(around.after));
+    withNeighbours.push_back(StretchCache::keyOf(nls::weighedNeighbourAfter(characters.back(), around.after)));
     return {nls::Usage::Classical, StretchCache::withNeighbours(table), withNeighbours};
 }
 

@@ -9,8 +9,8 @@ namespace conversion {
 // How a stretch converts, and what the stretch cache keeps it by: where the
 // table weighs a character of the stretch, it converts in classical usage;
 // where it weighs the first or last, which read the neighbours around the
-// stretch, the key holds them as its first and last characters, under
-// StretchCache::withNeighbours of the table. Valid until the thread's next call.
+// stretch, the key holds them, as weighing reads them, as its first and last
+// characters, under StretchCache::withNeighbours of the table. Valid until the thread's next call.
 struct StretchKey {
     nls::Usage usage;
     const void* direction;

@@ -24,13 +24,18 @@ std::size_t weighedIndex(const ClassicalTable& k, char32_t c)
 
 // Writes to shifts how the pair shifts the weights of its character's
 // forms; false where verse's counts do not know it.
+bool mayBeKnown(const std::uint64_t* known, char32_t a, char32_t b)
+{
+    const std::uint32_t bit = knownPairBit(static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b));
+    return (known[bit >> 6] >> (bit & 63)) & 1;
+}
+
 bool shiftsOf(const ClassicalTable& k, const std::uint64_t* slots, const std::uint64_t* known, char32_t a, char32_t b,
               std::uint32_t forms, std::int16_t* shifts)
 {
-    const std::uint32_t key = static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b);
-    const std::uint32_t bit = knownPairBit(key);
-    if (!((known[bit >> 6] >> (bit & 63)) & 1))
+    if (!mayBeKnown(known, a, b))
         return false;
+    const std::uint32_t key = static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b);
     for (std::uint32_t slot = shiftSlot(key);; slot = (slot + 1) % kShiftSlots) {
         const std::uint64_t entry = slots[slot];
         if (entry == 0)
@@ -127,6 +132,19 @@ ClassicalChoice classicalChoice(char32_t before, char32_t c, char32_t after)
     const char32_t alone = detail::chosen(w, false);
     return {alone, detail::chosen(w, true) != alone && detail::mayBeInWeighedPhrase(k, before, c, after),
             alone == modernForm};
+}
+
+char32_t weighedNeighbourBefore(char32_t before, char32_t c)
+{
+    const char32_t read = before == kNoNeighbour ? detail::kSentenceStart : detail::neighbourBefore(before);
+    if (read == detail::kSentenceStart)
+        return kNoNeighbour;
+    return read <= 0xFFFF && detail::mayBeKnown(detail::kClassical.afterKnown, read, c) ? read : U'\uFFFE';
+}
+
+char32_t weighedNeighbourAfter(char32_t c, char32_t after)
+{
+    return after <= 0xFFFF && detail::mayBeKnown(detail::kClassical.beforeKnown, c, after) ? after : U'\uFFFE';
 }
 
 RecentChoices& RecentChoices::thisThread()

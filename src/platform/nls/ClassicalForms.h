@@ -25,6 +25,12 @@ struct ClassicalChoice {
 };
 ClassicalChoice classicalChoice(char32_t before, char32_t c, char32_t after);
 
+// The neighbours of the weighed character c as weighing it reads them: every
+// start of a sentence alike, and every neighbour verse's counts do not know
+// beside c alike, as U+FFFE.
+char32_t weighedNeighbourBefore(char32_t before, char32_t c);
+char32_t weighedNeighbourAfter(char32_t c, char32_t after);
+
 // The choices a thread made lately, by their three characters: prose
 // repeats its commonest weighed characters among the same neighbours
 // (一个, 这个, 个人), whose weighing reads tables too large for the
