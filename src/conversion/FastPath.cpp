@@ -36,12 +36,18 @@ std::size_t convertRoomInPieces(const Route& route, const detail::FastTable& tab
             return whole();
     }
     // A thread started for a piece begins with a copy of this thread's
-    // stretch cache, made here before this thread converts its own piece.
+    // stretch cache, and of its recent classical choices where the table
+    // weighs characters, made here before this thread converts its own piece.
     std::vector<StretchCache> caches(ends.size() - 1, StretchCache::thisThread());
+    std::vector<nls::RecentChoices> choices;
+    if (table.weighs)
+        choices.assign(ends.size() - 1, nls::RecentChoices::thisThread());
     std::vector<std::size_t> resultEnds(ends.size());
     runPieces(ends.size(), [&](std::size_t i) {
         if (i < caches.size())
             StretchCache::thisThread() = std::move(caches[i]);
+        if (i < choices.size())
+            nls::RecentChoices::thisThread() = choices[i];
         resultEnds[i] = piece(i).run();
     });
     return joinPieces(text.bytes(), ends, resultEnds);

@@ -105,7 +105,7 @@ InPlaceConversion::InPlaceConversion(const Route& route, const detail::FastTable
 {
 }
 
-const FastEntry& InPlaceConversion::entryAt(std::size_t i) const
+inline const FastEntry& InPlaceConversion::entryAt(std::size_t i) const
 {
     return i + 1 < end_ ? table_.byteThen[(bytes_[i] - 0x80u) << 8 | bytes_[i + 1]] : table_.lastByte[bytes_[i] - 0x80u];
 }
@@ -130,7 +130,7 @@ nls::Neighbours InPlaceConversion::neighboursOf(const detail::FastTable& table, 
     return {begin > 0 ? at(begin - 1) : nls::kNoNeighbour, end < text.size() ? at(end) : nls::kNoNeighbour};
 }
 
-char32_t InPlaceConversion::neighbourAt(std::size_t i) const
+inline char32_t InPlaceConversion::neighbourAt(std::size_t i) const
 {
     if (i >= end_)
         return around_.after;

@@ -1,7 +1,6 @@
 #include "nls/ClassicalForms.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <memory>
 
@@ -15,11 +14,21 @@ bool inWeighedPhrasePair(const ClassicalTable& k, char32_t a, char32_t b)
     return a <= 0xFFFF && b <= 0xFFFF && ((k.phrasePairs[bit >> 6] >> (bit & 63)) & 1);
 }
 
+// Bits set, without the call std::popcount becomes where the processor's
+// instruction is not assumed.
+std::size_t bitsSet(std::uint64_t x)
+{
+    x -= (x >> 1) & 0x5555555555555555u;
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<std::size_t>((x * 0x0101010101010101u) >> 56);
+}
+
 // Where the weighed character c's forms and priors start in forms and priors.
 std::size_t weighedIndex(const ClassicalTable& k, char32_t c)
 {
     const std::uint64_t below = k.weighed[c >> 6] & ((std::uint64_t{1} << (c & 63)) - 1);
-    return k.weighedBefore[c >> 6] + static_cast<std::size_t>(std::popcount(below));
+    return k.weighedBefore[c >> 6] + bitsSet(below);
 }
 
 // Writes to shifts how the pair shifts the weights of its character's
