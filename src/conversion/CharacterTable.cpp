@@ -73,7 +73,7 @@ CharacterTable make(Direction direction)
 CharacterTable withWeighedEntries(CharacterTable table)
 {
     for (CharacterEntry& e : table.entries)
-        if (!(e.flags & kApart) && nls::isWeighed(e.character))
+        if (!(e.flags & kApart) && nls::isWeighed(e.character) && !nls::weighingKeepsDefault(e.character))
             e.flags |= kWeighed;
     table.weighs = true;
     return table;

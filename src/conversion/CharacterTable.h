@@ -35,7 +35,9 @@ struct CharacterTable {
     const std::uint64_t* overridePairs; // the fast table's
     const std::uint64_t* followerSets;  // the fast table's
     std::vector<CharacterEntry> entries; // by character, for the BMP
-    bool weighs = false; // classical usage's: the weighed characters' entries are marked kWeighed
+    // Classical usage's: the entries of the weighed characters whose
+    // weighing may give another form than the default are marked kWeighed.
+    bool weighs = false;
 };
 
 // The direction's table in the usage, made from the fast tables at first

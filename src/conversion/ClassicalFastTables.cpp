@@ -12,7 +12,7 @@ std::unique_ptr<const FastTable> withWeighedEntries(const FastTable& modern)
 {
     auto table = std::make_unique<FastTable>(modern);
     for (FastEntry& e : table->byteThen)
-        if (!(e.flags & kOneByteIn) && nls::isWeighed(e.character))
+        if (!(e.flags & kOneByteIn) && nls::isWeighed(e.character) && !nls::weighingKeepsDefault(e.character))
             e.flags |= kWeighed;
     table->weighs = true;
     return table;

@@ -6,8 +6,9 @@
 namespace conversion::detail {
 
 // The fast table of a direction towards traditional script (s2t, s2b) in
-// classical usage: modern usage's, but for the weighed characters, whose
-// entries are marked kWeighed. Made at first use.
+// classical usage: modern usage's, but for the weighed characters whose
+// weighing may give another form than the default, whose entries are marked
+// kWeighed. Made at first use.
 const FastTable& classicalFastTable(Direction direction);
 
 } // namespace conversion::detail

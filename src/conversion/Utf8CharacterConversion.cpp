@@ -35,7 +35,8 @@ bool continues(const unsigned char* bytes)
 // Copies the run of ASCII bytes at text[i] to out, eight at a time, and
 // returns its length. A word may carry bytes after the run along; out has
 // room for them, and what follows writes over them.
-std::size_t copyAscii(const unsigned char* text, std::size_t i, std::size_t size, unsigned char* out)
+[[gnu::always_inline]] inline std::size_t copyAscii(const unsigned char* text, std::size_t i, std::size_t size,
+                                                    unsigned char* out)
 {
     const std::size_t start = i;
     for (std::uint64_t word; i + 8 <= size; i += 8, out += 8) {
@@ -102,10 +103,16 @@ char32_t Utf8CharacterConversion::neighbourBefore(std::size_t i) const
     return c.valid && start + c.length == i ? detail::asNeighbour(table_, c.character) : nls::kNoNeighbour;
 }
 
-char32_t Utf8CharacterConversion::neighbourAt(std::size_t i) const
+inline char32_t Utf8CharacterConversion::neighbourAt(std::size_t i) const
 {
     if (i == size_)
         return nls::kNoNeighbour;
+    if (const unsigned lead = text_[i]; lead < 0x80) {
+        return lead;
+    } else if (leadsPlainThreeBytes(lead) && i + 3 <= size_ && continues(text_ + i + 1)) {
+        const char32_t c = (lead & 0x0Fu) << 12 | (text_[i + 1] & 0x3Fu) << 6 | (text_[i + 2] & 0x3Fu);
+        return detail::asNeighbour(table_, c);
+    }
     const nls::utf8::DecodedCharacter c = nls::utf8::decodeAt(text_, size_, i);
     return c.valid ? detail::asNeighbour(table_, c.character) : nls::kNoNeighbour;
 }

@@ -1,8 +1,10 @@
 #include "nls/ClassicalForms.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace nls::detail {
 
@@ -31,14 +33,15 @@ std::size_t weighedIndex(const ClassicalTable& k, char32_t c)
     return k.weighedBefore[c >> 6] + bitsSet(below);
 }
 
-// Writes to shifts how the pair shifts the weights of its character's
-// forms; false where verse's counts do not know it.
+// False where the shift table surely does not hold the pair.
 bool mayBeKnown(const std::uint64_t* known, char32_t a, char32_t b)
 {
     const std::uint32_t bit = knownPairBit(static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b));
     return (known[bit >> 6] >> (bit & 63)) & 1;
 }
 
+// Writes to shifts how the pair shifts the weights of its character's
+// forms; false where verse's counts do not know it.
 bool shiftsOf(const ClassicalTable& k, const std::uint64_t* slots, const std::uint64_t* known, char32_t a, char32_t b,
               std::uint32_t forms, std::int16_t* shifts)
 {
@@ -65,6 +68,67 @@ void addShifts(const std::int16_t* shifts, int* score, std::uint32_t forms)
 {
     for (std::uint32_t f = 0; f < forms; ++f)
         score[f] += shifts[f];
+}
+
+// For each weighed character, by its index, and each of its forms: the most
+// that a neighbour on one side, or none, adds to the form's weight against
+// the default form's.
+using MostGains = std::vector<std::array<int, kMostClassicalForms>>;
+
+void addMostGains(const ClassicalTable& k, const std::uint64_t* slots, bool characterFirst, MostGains& most)
+{
+    for (std::size_t slot = 0; slot < kShiftSlots; ++slot) {
+        if (slots[slot] == 0)
+            continue;
+        const auto key = static_cast<std::uint32_t>(slots[slot] >> 32);
+        const char32_t c = characterFirst ? key >> 16 : key & 0xFFFF;
+        if (!isWeighed(k, c))
+            continue;
+        const std::size_t index = weighedIndex(k, c);
+        const std::uint32_t first = k.charFirst[index];
+        const std::uint32_t forms = k.charFirst[index + 1] - first;
+        const auto found = std::find(k.forms + first, k.forms + first + forms, kToTraditional.defaults[c]);
+        std::int16_t shifts[kMostClassicalForms];
+        if (found == k.forms + first + forms
+            || !shiftsOf(k, slots, characterFirst ? k.beforeKnown : k.afterKnown, key >> 16, key & 0xFFFF, forms, shifts))
+            continue;
+        const int onDefault = shifts[found - (k.forms + first)];
+        for (std::uint32_t f = 0; f < forms; ++f)
+            most[index][f] = std::max(most[index][f], shifts[f] - onDefault);
+    }
+}
+
+// Set for the weighed characters whose default form outweighs every other
+// form, or ties with it and comes first, beside any neighbours: their
+// weighing gives the default wherever no phrase covers them. Not so for one
+// with a form that starts sentences, which weighs without the priors there.
+std::vector<bool> defaultsAlwaysWin()
+{
+    const ClassicalTable& k = kClassical;
+    const std::size_t count = k.weighedBefore[0x10000 / 64 - 1] + bitsSet(k.weighed[0x10000 / 64 - 1]);
+    MostGains mostBefore(count);
+    MostGains mostAfter(count);
+    addMostGains(k, k.afterSlots, false, mostBefore);
+    addMostGains(k, k.beforeSlots, true, mostAfter);
+    std::vector<bool> wins(0x10000);
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        if (!isWeighed(k, c))
+            continue;
+        const std::size_t index = weighedIndex(k, c);
+        const std::uint32_t first = k.charFirst[index];
+        const std::uint32_t forms = k.charFirst[index + 1] - first;
+        const auto found = std::find(k.forms + first, k.forms + first + forms, kToTraditional.defaults[c]);
+        if (found == k.forms + first + forms || k.startingForms[index] >= 0)
+            continue;
+        const auto d = static_cast<std::uint32_t>(found - (k.forms + first));
+        bool always = true;
+        for (std::uint32_t f = 0; f < forms && always; ++f) {
+            const int gain = k.priors[first + f] - k.priors[first + d] + mostBefore[index][f] + mostAfter[index][f];
+            always = f == d || gain < 0 || (gain == 0 && d < f);
+        }
+        wins[c] = always;
+    }
+    return wins;
 }
 
 } // namespace
@@ -141,6 +205,12 @@ ClassicalChoice classicalChoice(char32_t before, char32_t c, char32_t after)
     const char32_t alone = detail::chosen(w, false);
     return {alone, detail::chosen(w, true) != alone && detail::mayBeInWeighedPhrase(k, before, c, after),
             alone == modernForm};
+}
+
+bool weighingKeepsDefault(char32_t c)
+{
+    static const std::vector<bool> wins = detail::defaultsAlwaysWin();
+    return c <= 0xFFFF && wins[c];
 }
 
 char32_t weighedNeighbourBefore(char32_t before, char32_t c)

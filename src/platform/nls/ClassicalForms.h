@@ -14,6 +14,12 @@ namespace nls {
 // True when classical usage weighs the character towards traditional script.
 bool isWeighed(char32_t c);
 
+// True when classical usage gives the weighed character its default form
+// wherever no phrase covers it, whatever its neighbours: verse's odds for
+// the default outweigh every other form beside any neighbour. Inside phrases
+// it is weighed as any other.
+bool weighingKeepsDefault(char32_t c);
+
 // What classical usage makes of a weighed character whose modern form is its
 // default, since no pair around it calls for another: the form, unless that
 // hangs on whether a phrase covers the character, which only segmenting its
