@@ -4,10 +4,12 @@
 #include "ChineseText.h"
 #include "ReferenceMapper.h"
 #include "ScriptModelFixture.h"
+#include "nls/ClassicalForms.h"
 #include "nls/ScriptMap.h"
 
 #include <QtTest>
 
+#include <map>
 #include <random>
 
 using namespace testtext;
@@ -77,6 +79,7 @@ private slots:
     void everyPhraseInClassicalUsage();
     void everyWeighedPair();
     void randomClassicalText();
+    void defaultKeepersKeepTheirDefault();
     void segmentation_data();
     void segmentation();
 };
@@ -172,6 +175,38 @@ void ScriptMapOracleTest::randomClassicalText()
     }
     // Classical usage does change the forms of such text.
     QVERIFY2(differFromModern > 1000, qPrintable(QString::number(differFromModern)));
+}
+
+// The weighed characters the table paths pass by as unweighed keep their
+// default form, where no phrase covers them, beside every pair of
+// neighbours verse knows for them, a sentence's start and none.
+void ScriptMapOracleTest::defaultKeepersKeepTheirDefault()
+{
+    const dictgen::ClassicalModel& classical = classicalModel();
+    std::map<char32_t, std::vector<char32_t>> before;
+    std::map<char32_t, std::vector<char32_t>> after;
+    for (const auto& [key, weights] : classical.after)
+        before[static_cast<char32_t>(key & 0xFFFFFFFF)].push_back(static_cast<char32_t>(key >> 32));
+    for (const auto& [key, weights] : classical.before)
+        after[static_cast<char32_t>(key >> 32)].push_back(static_cast<char32_t>(key & 0xFFFFFFFF));
+    int keepers = 0;
+    for (char32_t c = 0x80; c < 0x10000; ++c) {
+        if (!nls::weighingKeepsDefault(c))
+            continue;
+        ++keepers;
+        const char32_t modern = fast(nls::Script::Traditional, std::u32string(1, c))[0];
+        std::vector<char32_t> befores = before[c];
+        befores.insert(befores.end(), {0, nls::detail::kSentenceStart});
+        std::vector<char32_t> afters = after[c];
+        afters.push_back(0);
+        for (const char32_t b : befores)
+            for (const char32_t a : afters) {
+                const char32_t form = dictgen::classicalForm(classical, b, c, a, modern, false);
+                if (form != 0 && form != modern)
+                    QFAIL(qPrintable(qstring(std::u32string{b, c, a}) + " -> " + qstring(std::u32string(1, form))));
+            }
+    }
+    QVERIFY2(keepers > 50, qPrintable(QString::number(keepers)));
 }
 
 void ScriptMapOracleTest::segmentation_data()
