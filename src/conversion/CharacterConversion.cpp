@@ -151,8 +151,11 @@ std::size_t CharacterConversion::stretch(std::size_t i)
     characters_.clear();
     for (std::size_t k = start; k < end; ++k)
         characters_.push_back(entryOf(text_[k]).character);
-    formsOfStretch(table_, characters_, out_ + start,
-                   {start > 0 ? neighbourAt(start - 1) : nls::kNoNeighbour, neighbourAt(end)});
+    // Only weighed characters read the neighbours around a stretch.
+    const nls::Neighbours around = table_.weighs
+        ? nls::Neighbours{start > 0 ? neighbourAt(start - 1) : nls::kNoNeighbour, neighbourAt(end)}
+        : nls::Neighbours{};
+    formsOfStretch(table_, characters_, out_ + start, around);
     previous_ = &kNothingBefore;
     joinedSince_ = end;
     return end;

@@ -330,8 +330,11 @@ void InPlaceConversion::convertStretch(State& s, bool joinsPrevious)
         before = f.character;
         end += consumed(f);
     }
-    const std::string_view converted
-        = stretchBytes({first > 0 ? windowEntry(first - 2).character : s.beforeWindow, neighbourAt(end)});
+    // Only weighed characters read the neighbours around a stretch.
+    const nls::Neighbours around = table_.weighs
+        ? nls::Neighbours{first > 0 ? windowEntry(first - 2).character : s.beforeWindow, neighbourAt(end)}
+        : nls::Neighbours{};
+    const std::string_view converted = stretchBytes(around);
     if (out + converted.size() > end)
         end += makeRoom(end, out + converted.size() - end);
     std::memcpy(bytes_ + out, converted.data(), converted.size());

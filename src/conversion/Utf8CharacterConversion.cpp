@@ -280,7 +280,10 @@ std::size_t Utf8CharacterConversion::stretch(std::size_t i, std::size_t length)
         k += c.length;
     }
     forms_.resize(characters_.size());
-    formsOfStretch(table_, characters_, forms_.data(), {neighbourBefore(start), neighbourAt(end)});
+    // Only weighed characters read the neighbours around a stretch.
+    const nls::Neighbours around
+        = table_.weighs ? nls::Neighbours{neighbourBefore(start), neighbourAt(end)} : nls::Neighbours{};
+    formsOfStretch(table_, characters_, forms_.data(), around);
     written_ = out;
     for (const char32_t form : forms_)
         write(form);
