@@ -14,8 +14,8 @@
 // is that of the conversions on code-page bytes (CH_Functions).
 //
 // In classical usage the directions towards traditional script choose
-// among a character's forms as classical verse writes them (nls::mapScript);
-// that takes the plain path, several times slower than the table's.
+// among a character's forms as classical verse writes them (nls::mapScript),
+// the same as the script runs (convertByScriptRuns) do.
 namespace conversion {
 
 // Converts the text in place. Its working memory is kept by the thread
