@@ -1,8 +1,10 @@
-// libFuzzer target for the four conversions. Any bytes must give text that is
-// valid in the target code page; text that is valid GBK keeps its number of
-// characters through the two GBK directions; cut into pieces on threads, the
-// text must convert as on one thread.
+// libFuzzer target for the four conversions, and the two towards traditional
+// script in classical usage. Any bytes must give text that is valid in the
+// target code page; text that is valid GBK keeps its number of characters
+// through the GBK directions; cut into pieces on threads, the text must
+// convert as on one thread.
 #include "CH_Functions.h"
+#include "ClassicalFastTables.h"
 #include "FastPath.h"
 #include "nls/CodePage.h"
 
@@ -48,6 +50,9 @@ void checkPiecesAgree(const std::string& input)
         {conversion::kTraditionalToSimplified, conversion::detail::kTraditionalToSimplifiedTable},
         {conversion::kBig5ToSimplified, conversion::detail::kBig5ToSimplifiedTable},
         {conversion::kSimplifiedToBig5, conversion::detail::kSimplifiedToBig5Table},
+        {conversion::kSimplifiedToTraditional,
+         conversion::detail::classicalFastTable(conversion::Direction::SimplifiedToTraditional)},
+        {conversion::kSimplifiedToBig5, conversion::detail::classicalFastTable(conversion::Direction::SimplifiedToBig5)},
     };
     const std::size_t pieces = 2 + static_cast<unsigned char>(input[0]) / 8 % 3;
     for (const auto& d : directions)
@@ -62,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u32string asGbk = decode(nls::CodePage::Gbk, input);
     const bool validGbk = asGbk.find(U'\uFFFD') == std::u32string::npos;
 
-    for (auto convert : {CH_Functions::SimplifiedToTraditional, CH_Functions::TraditionalToSimplified}) {
+    for (auto convert : {CH_Functions::SimplifiedToTraditional, CH_Functions::TraditionalToSimplified,
+                         CH_Functions::SimplifiedToTraditionalClassical}) {
         const std::string out = convert(input);
         checkValidIn(nls::CodePage::Gbk, out);
         if (validGbk)
@@ -70,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkValidIn(nls::CodePage::Gbk, CH_Functions::Big5ToSimplified(input));
     checkValidIn(nls::CodePage::Big5, CH_Functions::SimplifiedToBig5(input));
+    checkValidIn(nls::CodePage::Big5, CH_Functions::SimplifiedToBig5Classical(input));
     checkPiecesAgree(input);
     return 0;
 }
