@@ -70,6 +70,24 @@ void addShifts(const std::int16_t* shifts, int* score, std::uint32_t forms)
         score[f] += shifts[f];
 }
 
+// Where a weighed character's forms and priors are, and which of them is
+// its default form, or -1 where none is.
+struct WeighedForms {
+    std::size_t index;
+    std::uint32_t first;
+    std::uint32_t count;
+    int defaultForm;
+};
+
+WeighedForms weighedForms(const ClassicalTable& k, char32_t c)
+{
+    const std::size_t index = weighedIndex(k, c);
+    const std::uint32_t first = k.charFirst[index];
+    const std::uint32_t count = k.charFirst[index + 1] - first;
+    const std::uint16_t* found = std::find(k.forms + first, k.forms + first + count, kToTraditional.defaults[c]);
+    return {index, first, count, found == k.forms + first + count ? -1 : static_cast<int>(found - (k.forms + first))};
+}
+
 // For each weighed character, by its index, and each of its forms: the most
 // that a neighbour on one side, or none, adds to the form's weight against
 // the default form's.
@@ -84,17 +102,14 @@ void addMostGains(const ClassicalTable& k, const std::uint64_t* slots, bool char
         const char32_t c = characterFirst ? key >> 16 : key & 0xFFFF;
         if (!isWeighed(k, c))
             continue;
-        const std::size_t index = weighedIndex(k, c);
-        const std::uint32_t first = k.charFirst[index];
-        const std::uint32_t forms = k.charFirst[index + 1] - first;
-        const auto found = std::find(k.forms + first, k.forms + first + forms, kToTraditional.defaults[c]);
+        const WeighedForms forms = weighedForms(k, c);
         std::int16_t shifts[kMostClassicalForms];
-        if (found == k.forms + first + forms
-            || !shiftsOf(k, slots, characterFirst ? k.beforeKnown : k.afterKnown, key >> 16, key & 0xFFFF, forms, shifts))
+        if (forms.defaultForm < 0
+            || !shiftsOf(k, slots, characterFirst ? k.beforeKnown : k.afterKnown, key >> 16, key & 0xFFFF, forms.count,
+                         shifts))
             continue;
-        const int onDefault = shifts[found - (k.forms + first)];
-        for (std::uint32_t f = 0; f < forms; ++f)
-            most[index][f] = std::max(most[index][f], shifts[f] - onDefault);
+        for (std::uint32_t f = 0; f < forms.count; ++f)
+            most[forms.index][f] = std::max(most[forms.index][f], shifts[f] - shifts[forms.defaultForm]);
     }
 }
 
@@ -114,16 +129,14 @@ std::vector<bool> defaultsAlwaysWin()
     for (char32_t c = 0; c < 0x10000; ++c) {
         if (!isWeighed(k, c))
             continue;
-        const std::size_t index = weighedIndex(k, c);
-        const std::uint32_t first = k.charFirst[index];
-        const std::uint32_t forms = k.charFirst[index + 1] - first;
-        const auto found = std::find(k.forms + first, k.forms + first + forms, kToTraditional.defaults[c]);
-        if (found == k.forms + first + forms || k.startingForms[index] >= 0)
+        const WeighedForms forms = weighedForms(k, c);
+        if (forms.defaultForm < 0 || k.startingForms[forms.index] >= 0)
             continue;
-        const auto d = static_cast<std::uint32_t>(found - (k.forms + first));
+        const auto d = static_cast<std::uint32_t>(forms.defaultForm);
         bool always = true;
-        for (std::uint32_t f = 0; f < forms && always; ++f) {
-            const int gain = k.priors[first + f] - k.priors[first + d] + mostBefore[index][f] + mostAfter[index][f];
+        for (std::uint32_t f = 0; f < forms.count && always; ++f) {
+            const int gain = k.priors[forms.first + f] - k.priors[forms.first + d] + mostBefore[forms.index][f]
+                + mostAfter[forms.index][f];
             always = f == d || gain < 0 || (gain == 0 && d < f);
         }
         wins[c] = always;
