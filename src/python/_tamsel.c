@@ -175,44 +175,59 @@ static void advise_huge_pages(void* data, size_t size)
         madvise((void*)start, end - start, MADV_HUGEPAGE);
 }
 
+/* The code point of the valid UTF-8 sequence at in[*i], which moves past it. */
+static inline Py_UCS4 next_code_point(const unsigned char* in, size_t* i)
+{
+    const unsigned c = in[*i];
+    if (c < 0x80) {
+        *i += 1;
+        return c;
+    }
+    if (c < 0xE0) {
+        *i += 2;
+        return (c & 0x1Fu) << 6 | (in[*i - 1] & 0x3Fu);
+    }
+    if (c < 0xF0) {
+        *i += 3;
+        return (c & 0x0Fu) << 12 | (in[*i - 2] & 0x3Fu) << 6 | (in[*i - 1] & 0x3Fu);
+    }
+    *i += 4;
+    return (c & 0x07u) << 18 | (in[*i - 3] & 0x3Fu) << 12 | (in[*i - 2] & 0x3Fu) << 6 | (in[*i - 1] & 0x3Fu);
+}
+
+/* One loop for each kind of str, so that none asks the kind of each character. */
+#define DECODE_INTO(type, in, length, data)                  \
+    do {                                                     \
+        type* out_ = (type*)(data);                          \
+        for (size_t i_ = 0; i_ < (length);)                  \
+            *out_++ = (type)next_code_point((in), &i_);      \
+    } while (0)
+
 /* The str of a large result, valid UTF-8, in memory advised so. Its kind
- * follows from its largest lead byte, as a str must have the smallest. */
+ * follows from its largest byte, as a str must have the smallest: in valid
+ * UTF-8 a continuation byte follows a lead byte of at least 0xC2. */
 static PyObject* large_str(const char* utf8, size_t length)
 {
     const unsigned char* in = (const unsigned char*)utf8;
-    Py_ssize_t count = 0;
-    unsigned char lead = 0;
+    size_t continuations = 0;
+    unsigned char largest = 0;
     for (size_t i = 0; i < length; ++i) {
-        if ((in[i] & 0xC0) != 0x80) {
-            ++count;
-            lead = in[i] > lead ? in[i] : lead;
-        }
+        continuations += (in[i] & 0xC0) == 0x80;
+        largest = in[i] > largest ? in[i] : largest;
     }
-    const Py_UCS4 max = lead < 0x80 ? 0x7F : lead < 0xC4 ? 0xFF : lead < 0xF0 ? 0xFFFF : 0x10FFFF;
-    PyObject* text = PyUnicode_New(count, max);
+    const Py_UCS4 max = largest < 0x80 ? 0x7F : largest < 0xC4 ? 0xFF : largest < 0xF0 ? 0xFFFF : 0x10FFFF;
+    PyObject* text = PyUnicode_New((Py_ssize_t)(length - continuations), max);
     if (text == NULL)
         return NULL;
     const int kind = PyUnicode_KIND(text);
     void* data = PyUnicode_DATA(text);
-    advise_huge_pages(data, (size_t)count * (size_t)kind);
-    for (size_t i = 0, j = 0; i < length; ++j) {
-        const unsigned c = in[i];
-        Py_UCS4 ch;
-        if (c < 0x80) {
-            ch = c;
-            i += 1;
-        } else if (c < 0xE0) {
-            ch = (c & 0x1Fu) << 6 | (in[i + 1] & 0x3Fu);
-            i += 2;
-        } else if (c < 0xF0) {
-            ch = (c & 0x0Fu) << 12 | (in[i + 1] & 0x3Fu) << 6 | (in[i + 2] & 0x3Fu);
-            i += 3;
-        } else {
-            ch = (c & 0x07u) << 18 | (in[i + 1] & 0x3Fu) << 12 | (in[i + 2] & 0x3Fu) << 6 | (in[i + 3] & 0x3Fu);
-            i += 4;
-        }
-        PyUnicode_WRITE(kind, data, j, ch);
-    }
+    advise_huge_pages(data, (length - continuations) * (size_t)kind);
+    if (kind == PyUnicode_1BYTE_KIND)
+        DECODE_INTO(Py_UCS1, in, length, data);
+    else if (kind == PyUnicode_2BYTE_KIND)
+        DECODE_INTO(Py_UCS2, in, length, data);
+    else
+        DECODE_INTO(Py_UCS4, in, length, data);
     return text;
 }
 
