@@ -1,8 +1,8 @@
 #include "CharacterTable.h"
 
+#include "ClassicalFastTables.h"
 #include "FastTable.h"
 #include "nls/CodePage.h"
-#include "nls/ClassicalForms.h"
 #include "nls/CodePageCharacters.h"
 
 #include <string>
@@ -73,7 +73,7 @@ CharacterTable make(Direction direction)
 CharacterTable withWeighedEntries(CharacterTable table)
 {
     for (CharacterEntry& e : table.entries)
-        if (!(e.flags & kApart) && nls::isWeighed(e.character) && !nls::weighingKeepsDefault(e.character))
+        if (!(e.flags & kApart) && marksWeighed(e.character))
             e.flags |= kWeighed;
     table.weighs = true;
     return table;

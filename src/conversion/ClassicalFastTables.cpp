@@ -12,13 +12,18 @@ std::unique_ptr<const FastTable> withWeighedEntries(const FastTable& modern)
 {
     auto table = std::make_unique<FastTable>(modern);
     for (FastEntry& e : table->byteThen)
-        if (!(e.flags & kOneByteIn) && nls::isWeighed(e.character) && !nls::weighingKeepsDefault(e.character))
+        if (!(e.flags & kOneByteIn) && marksWeighed(e.character))
             e.flags |= kWeighed;
     table->weighs = true;
     return table;
 }
 
 } // namespace
+
+bool marksWeighed(char32_t character)
+{
+    return nls::isWeighed(character) && !nls::weighingKeepsDefault(character);
+}
 
 const FastTable& classicalFastTable(Direction direction)
 {

@@ -11,4 +11,8 @@ namespace conversion::detail {
 // kWeighed. Made at first use.
 const FastTable& classicalFastTable(Direction direction);
 
+// True for a character whose entries classical usage's tables mark kWeighed:
+// one whose weighing may give another form than its default.
+bool marksWeighed(char32_t character);
+
 } // namespace conversion::detail

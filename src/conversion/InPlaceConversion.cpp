@@ -28,6 +28,14 @@ const nls::detail::ScriptTable& scriptTable(nls::Script script)
     return script == nls::Script::Traditional ? nls::detail::kToTraditional : nls::detail::kToSimplified;
 }
 
+// The character before the read position: the previous entry's, or where
+// none stands there (after ASCII, a stretch or the start), the one before
+// the window.
+char32_t characterBefore(const FastEntry* previous, char32_t beforeWindow)
+{
+    return previous == &kNothingBefore ? beforeWindow : char32_t{previous->character};
+}
+
 std::size_t consumed(const FastEntry& e)
 {
     return e.flags & detail::kOneByteIn ? 1 : 2;
@@ -188,8 +196,8 @@ std::size_t InPlaceConversion::runLoop()
             if constexpr (kWeighs) {
                 // Where its form is its default, as mostly, a weighed character stays in the loop.
                 if (flags & detail::kWeighed) {
-                    const char32_t before = previous == &kNothingBefore ? beforeWindow : char32_t{previous->character};
-                    const nls::ClassicalChoice choice = choices_->find(before, e->character, neighbourAt(r + 2));
+                    const nls::ClassicalChoice choice
+                        = choices_->find(characterBefore(previous, beforeWindow), e->character, neighbourAt(r + 2));
                     if (!choice.isDefault || choice.needsSegmentation)
                         break;
                 }
@@ -257,8 +265,8 @@ void InPlaceConversion::oneCharacter(State& s)
 // may take back what was written by the entries' lengths.
 const char* InPlaceConversion::weighedForm(const State& s, const FastEntry& e)
 {
-    const char32_t before = s.windowLength > 0 ? windowEntry(s.windowLength - 2).character : s.beforeWindow;
-    const nls::ClassicalChoice choice = choices_->find(before, e.character, neighbourAt(s.read + consumed(e)));
+    const nls::ClassicalChoice choice
+        = choices_->find(characterBefore(s.previous, s.beforeWindow), e.character, neighbourAt(s.read + consumed(e)));
     if (choice.needsSegmentation)
         return nullptr;
     if (choice.isDefault)

@@ -33,6 +33,13 @@ std::size_t weighedIndex(const ClassicalTable& k, char32_t c)
     return k.weighedBefore[c >> 6] + bitsSet(below);
 }
 
+// The neighbour before, as verse's counts write it: the start of a
+// sentence, or of the text, as kSentenceStart.
+char32_t readBefore(char32_t before)
+{
+    return before == kNoNeighbour ? kSentenceStart : neighbourBefore(before);
+}
+
 // False where the shift table surely does not hold the pair.
 bool mayBeKnown(const std::uint64_t* known, char32_t a, char32_t b)
 {
@@ -164,7 +171,7 @@ Weighing weigh(const ClassicalTable& k, char32_t before, char32_t c, char32_t af
     const std::uint32_t forms = k.charFirst[index + 1] - first;
     int score[kMostClassicalForms];
     std::copy_n(k.priors + first, forms, score);
-    const char32_t read = before == kNoNeighbour ? kSentenceStart : neighbourBefore(before);
+    const char32_t read = readBefore(before);
     Weighing w{modernForm, modernForm};
     std::int16_t shifts[kMostClassicalForms];
     if (read <= 0xFFFF && shiftsOf(k, k.afterSlots, k.afterKnown, read, c, forms, shifts)) {
@@ -228,7 +235,7 @@ bool weighingKeepsDefault(char32_t c)
 
 char32_t weighedNeighbourBefore(char32_t before, char32_t c)
 {
-    const char32_t read = before == kNoNeighbour ? detail::kSentenceStart : detail::neighbourBefore(before);
+    const char32_t read = detail::readBefore(before);
     if (read == detail::kSentenceStart)
         return kNoNeighbour;
     return read <= 0xFFFF && detail::mayBeKnown(detail::kClassical.afterKnown, read, c) ? read : U'\uFFFE';

@@ -4,7 +4,6 @@
 #include "nls/ScriptTable.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <string>
